@@ -1,0 +1,28 @@
+#pragma once
+
+// Everything that an application sees of the runtime, JSON aside.
+
+#include "runtime/Application.h"
+#include "runtime/ExtensionContext.h"
+#include "runtime/base/Geometry.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/base/Random.h"
+#include "runtime/base/Ref.h"
+#include "runtime/base/Strings.h"
+#include "runtime/data/Codecs.h"
+#include "runtime/data/FileSystem.h"
+#include "runtime/data/LibraryLoader.h"
+#include "runtime/data/Xml.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/FrameClip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/events/InputEvents.h"
+#include "runtime/sound/SoundChannel.h"
+#include "runtime/text/TextField.h"
+#include "runtime/time/Calendar.h"
+#include "runtime/time/Calls.h"
+#include "runtime/time/Tween.h"
