@@ -1,0 +1,26 @@
+#pragma once
+
+// The parts of the core that nearly every screen uses, for source files to include in one line. Headers should not.
+
+#include "game/core/Anchor.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/core/Layers.h"
+#include "game/core/Main.h"
+#include "game/core/Shortcuts.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SpecialKeysManager.h"
+#include "game/core/clock/TimeManager.h"
+#include "game/core/clock/TimerManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/XMLContainer.h"
+#include "game/core/graphics/AnimatedObject.h"
+#include "game/core/graphics/GraphicsLoader.h"
+#include "game/core/graphics/GraphicsManager.h"
+#include "game/core/graphics/LibraryLease.h"
+#include "game/core/popups/PopupManager.h"
+#include "game/core/text/GameTextSprite.h"
+#include "game/core/text/LyricsManager.h"
+#include "game/core/text/StringConverter.h"
+#include "game/core/widgets/Button.h"
+#include "game/core/widgets/ProgressBar.h"
