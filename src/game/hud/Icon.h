@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/time/Inertial.h"
+#include "game/core/clock/Inertial.h"
 
 namespace game {
 

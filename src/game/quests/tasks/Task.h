@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/Observer.h"
+#include "game/core/Observable.h"
 
 namespace game {
 
-class Observable;
 class Quest;
 
 /// One goal of a quest. It observes the part of the game that its kind belongs to, counts the reports that match its
