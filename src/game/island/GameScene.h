@@ -187,9 +187,9 @@ public:
     /// One pass of regrowth for the time since the last save.
     void addNewResourcesAtStart();
     /// The awards of a tool's action, listed `repeat` times.
-    std::vector<Ref<Award>> selectAwardGroup(std::string_view action, int repeat = 1) const;
+    std::vector<Award> selectAwardGroup(std::string_view action, int repeat = 1) const;
     /// The awards of a group, or only the one at `position`.
-    std::vector<Ref<Award>> findAwards(std::string_view group, int position = -1) const;
+    std::vector<Award> findAwards(std::string_view group, int position = -1) const;
     void collectAllDrops();
     void addFloatingText(GameObjectSprite* view, const std::string& text, const std::string& style);
     /// Feeds every hungry house, taking no food.
