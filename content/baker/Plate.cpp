@@ -38,9 +38,13 @@ Plate framesPlate(const art::Picture& picture, int first, int count) {
 Plate spritePlate(const art::Picture& picture) {
     art::Drawing drawing;
     drawFrame(picture, 0);
-    const art::Box box = drawing.painted().grown(4);
+    art::Box box = drawing.painted().grown(4);
+    if (picture.symmetric) {
+        box.x = -std::ceil(std::max(-box.x, box.right()));
+        box.w = -2 * box.x;
+    }
     const Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)};
-    return {.cells = {svgOf(drawing, area)}, .area = area, .trimmed = true};
+    return {.cells = {svgOf(drawing, area)}, .area = area, .trimmed = true, .symmetric = picture.symmetric};
 }
 
 void drawTiles(const art::Picture& picture, const std::function<void(Plate)>& take) {
@@ -59,6 +63,8 @@ void drawTiles(const art::Picture& picture, const std::function<void(Plate)>& ta
 
 std::string Plate::key() const {
     std::string summary = fmt::format("{} {} {} {}", RENDERER_VERSION, perRow, bleed, trimmed);
+    if (symmetric)
+        summary += " symmetric";
     for (const std::string& svg : cells)
         summary += digest(svg);
     return digest(summary);
@@ -71,7 +77,11 @@ Plate::Rendered Plate::render() const {
         const Image cell = Image::fromSvg(cells[i], area.width + 2 * bleed, area.height + 2 * bleed);
         image.draw(cell, i % perRow * area.width - bleed, i / perRow * area.height - bleed);
     }
-    const Rect kept = trimmed ? image.visibleBounds() : Rect{0, 0, image.width(), image.height()};
+    Rect kept = trimmed ? image.visibleBounds() : Rect{0, 0, image.width(), image.height()};
+    if (symmetric) {
+        kept.x = std::min(kept.x, image.width() - kept.x - kept.width);
+        kept.width = image.width() - 2 * kept.x;
+    }
     return {image.cropped(kept), {area.x + kept.x, area.y + kept.y, kept.width, kept.height}};
 }
 

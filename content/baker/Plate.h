@@ -24,6 +24,8 @@ struct Plate {
     Rect area;
     int bleed = 0;
     bool trimmed = false;
+    /// Trimming leaves the same width on both sides of the middle.
+    bool symmetric = false;
 };
 
 /// Runs the picture's drawing code and hands over its plates in order: frames of a clip, tiles row by row.

@@ -34,6 +34,11 @@ Picture& Picture::seeded(const std::string& text) {
     return *this;
 }
 
+Picture& Picture::centred() {
+    symmetric = true;
+    return *this;
+}
+
 int Mask::alphaAt(int x, int y) const {
     if (x < box.x || y < box.y || x >= box.right() || y >= box.bottom())
         return 0;

@@ -33,6 +33,8 @@ struct Picture {
     Picture& alsoIn(const std::string& library, const std::string& name = {});
     /// Takes its chance from this seed and not from its name, so that related pictures share their grain.
     Picture& seeded(const std::string& text);
+    /// Trims a sprite equally far to the left and right of its anchor, so that it can be mirrored in place.
+    Picture& centred();
 
     Kind kind = Kind::FIXED;
     std::vector<Name> names;
@@ -40,6 +42,7 @@ struct Picture {
     DrawFrame draw;
     int width = 0, height = 0;
     int frames = 1, perRow = 1;
+    bool symmetric = false;
     Tiling tiling;
     std::function<std::string(int column, int row)> tileName;
 };
