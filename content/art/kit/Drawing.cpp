@@ -56,6 +56,10 @@ void Drawing::openGroup() {
     _elements.emplace_back();
 }
 
+bool Drawing::isFiltering() const {
+    return std::ranges::any_of(_groups, [](const Group& open) { return !open.filter.empty(); });
+}
+
 void Drawing::clipGroup(const Path& d) {
     group().attributes = " clip-path='" + define("clipPath", "><path d='" + d + "'/>") + "'";
     group().clip = extentOf(d, group().matrix);

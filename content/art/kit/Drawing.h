@@ -38,6 +38,7 @@ public:
     void addShading(const std::string& svg);
     void openGroup();
     Group& group() { return _groups.back(); }
+    bool isFiltering() const;
     void clipGroup(const Path& d);
     void closeGroup();
     /// Turns what `draw` draws into a mask and returns a reference to it.

@@ -50,6 +50,28 @@ void fish();   ///< Hangs from the origin by its tail.
 void jug();
 void potion(Colour c = PLUM);
 
+// Dishes
+
+void platter(double halfWidth = 60);
+void loaf();
+void coconut();
+void grapes();
+void grilledFish();
+void stew();
+void pie();
+void roast();
+void cauldron();
+
+// Containers. The load is drawn with its origin on the floor of the container and shows above the rim.
+
+void basket(const Draw& load);
+void openCrate(const Draw& load);
+void handcart(const Draw& load);
+void openSack(const Draw& load, Colour c = "#dcb97e");
+void coffer(const Draw& load, Colour wood = "#9a5628", Colour bands = BRASS, Colour lining = "#9c1f38");
+void shutChest(Colour wood = "#9a5628", Colour bands = BRASS);
+void purse(Colour c = "#a8502a");
+
 // Instruments
 
 void flame(double x, double y); ///< Rises from that point.

@@ -89,7 +89,9 @@ void gleam(const Path& d, double width, double opacity) {
 }
 
 void sparkle(double x, double y, double r) {
-    spot(x, y, r, r, SUN, .6);
+    // A contour or a shadow would turn the glow into a dark smudge.
+    if (!Drawing::current().isFiltering())
+        spot(x, y, r, r, SUN, .6);
     fill(poly(star(x, y, r, r * .17, 4)), WHITE);
 }
 
