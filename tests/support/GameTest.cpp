@@ -1,0 +1,13 @@
+#include "support/GameTest.h"
+
+namespace game {
+
+GameTest::~GameTest() {
+    EXPECT_THAT(driver.takeFaults(), testing::IsEmpty());
+}
+
+void GameTest::runJourney(const std::string& name) {
+    driver.runScript(JOURNEYS_DIR "/" + name + ".drive");
+}
+
+} // namespace game
