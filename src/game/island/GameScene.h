@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/ISpecialKeys.h"
-#include "game/core/Inertial.h"
+#include "game/core/clock/Inertial.h"
 #include "game/core/Observable.h"
+#include "game/core/SpecialKeysManager.h"
 #include "game/island/GridGeometry.h"
 #include "game/island/Item.h"
 
@@ -148,7 +148,7 @@ public:
     /// Starts the work on an object that the avatar has reached. Without a bar the action ends at once.
     void addProgressBar(GameObjectSprite* view);
     /// Ends an action that needs no bar, and goes on with the queue.
-    void onProgressComplete(GameObjectSprite* view);
+    void onProgressComplete(GameObjectSprite* view = nullptr);
     /// Stops the running bar without its effect.
     void breakProgressBarAction();
     bool isWorkBarRunning() const { return _workBar.get() != nullptr; }
@@ -212,27 +212,27 @@ private:
     void init();
     void createPrototypes();
     void createLayers();
+    void createSquares();
     void buildNextRows();
-    void buildSquare(const Xml& row);
     void buildObject(IsometricSquare& square);
     void finishBuild();
     void linkShipToShipyard();
+    void layGround();
     void createAvatar();
     void regrowOrWait();
 
     // Camera and drawing
     Point stageCenter() const;
-    bool scrollBy(Point displacement);
-    void followScene(Point displacement);
-    void stepGlide(Point position);
+    void moveScene(Point displacement);
+    void scrollBy(Point displacement);
     void endGlide(bool blockMoving);
     void eventZoom(ZoomEvent& event);
+    bool isCovered() const;
     void zoomBy(double factor);
     void placeOverlays();
     void clipScene();
     void showGround();
     void collectSquare(const IsometricSquare& square);
-    void addToRenderList(GameDisplayObject* thing);
     void addAvatarIfVisible();
     bool isVisible(const GameObjectSprite& view) const;
     bool isFigureVisible(const GameDisplayObject& figure) const;
@@ -245,14 +245,17 @@ private:
     void tap(DisplayObject* target, Point stagePoint);
     void tapWhileBlocked(DisplayObject* target, Point stagePoint);
     bool handlesOwnClicks(const DisplayObject* target) const;
+    GameObjectSprite* workedView() const;
     void eventWorkBarFull();
     void removeWorkBar();
     void updateProgressBarPos();
+    void eventStopFloating(Event& event);
 
     // The object being placed or moved
     void liftTempObject(GameObjectSprite& view);
-    void dropTempObject();
+    Ref<GameObjectSprite> releaseTempObject();
     void abandonTempObject();
+    static void unlockHud();
     void blink(double alpha);
     void eventStartMoveObject();
     void eventMoveObject();
@@ -260,14 +263,17 @@ private:
     void eventEndMoveObject(PointerEvent& event);
     void endObjectDrag();
     void stopObjectDrag();
+    static GridPoint raisedToFit(GridPoint square, const GameObject& object);
     GridPoint tempObjectSquare() const;
     bool markTempObject();
     void addAvailbilitySquare(GridPoint reference, const GameObjectSprite& view, bool available);
     void removeAvailbilitySquare();
-    void endPlacement();
+
+    // Placing and editing
+    static std::string marketKeyOf(const GameObject& unique);
     void placeBought(GameObjectSprite& view, IsometricSquare& square, int mirror);
-    void offerNextPiece(const GameObject& placed, const Price& price, int mirror);
     bool prepareUpgrade(GameObjectSprite& view, const Price& price);
+    void orderUpgrade(GameObjectSprite& view);
     void endMove(GameObjectSprite& view);
     void removeObject(GameObjectSprite& view);
     void addObject(GameObjectSprite& view, IsometricSquare& square, int mirror);
@@ -291,7 +297,7 @@ private:
     std::vector<Ref<IsometricSquare>> _squares;
     std::vector<GridPoint> _emptySquares;
     std::map<std::string, Ref<GameObject>, std::less<>> _prototypes;
-    Xml _map;
+    int _buildCursor = 0;
     /// A ship under construction has no square to hold it.
     Ref<GameObjectSprite> _shipObject;
     Ref<GameObjectSprite> _shipyardObject;
@@ -306,6 +312,7 @@ private:
     Ref<Sprite> _dropLayer;
     Ref<Sprite> _toolTipLayer;
 
+    Rect _groundBounds;
     Rect _sceneRect;
     std::vector<Ref<GameDisplayObject>> _renderObjects;
     std::vector<Ref<FloatingText>> _floatingTexts;
@@ -318,7 +325,6 @@ private:
     Point _pressPoint;
     Point _lastDragPoint;
     Ref<ProgressBar> _workBar;
-    Weak<GameObjectSprite> _workView;
     Ref<AnimatedObject> _tapFlag;
 
     Ref<GameObjectSprite> _tempObject;

@@ -21,6 +21,9 @@ public:
     void addVirtualChild(GameObjectSprite* view);
     /// Drops the link to the object. With `clear` its footprint is freed as well, and its waiting actions are dropped.
     void removeVirtualChild(bool clear = true);
+    /// Frees the squares that the object covers from here. Water stays unwalkable, and only ground goes back on the free
+    /// list; a road's does so at the next load.
+    void freeFootprint(const GameObject& object);
 
     /// Writes "fgType" and "fg" of the row.
     void recordObject(const GameObject& object);
@@ -71,8 +74,6 @@ protected:
     void onDestroy() override;
 
 private:
-    void freeFootprint(const GameObject& object, bool mayRegrow);
-
     Weak<GameScene> _scene;
     int _id;
     Xml _row;

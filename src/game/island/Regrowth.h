@@ -29,10 +29,10 @@ private:
         bool takesPart = true;
     };
 
-    static Size footprintOf(std::string_view name);
-
-    void addNewResourceObject(Kind& kind);
-    bool tryToGrow(const Xml& row);
+    /// False when nothing of the kind can grow in this pass.
+    bool addNewResourceObject(Kind& kind);
+    bool growPending(Kind& kind);
+    bool tryToGrow(const std::string& name);
     void deleteResourcesWithToMuchLvl(std::vector<Xml>& pending);
     void createNewListOfResourcesToAdd(Kind& kind) const;
     IsometricSquare* getFreeSquare(Size size) const;

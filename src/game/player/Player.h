@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/Inertial.h"
+#include "game/core/clock/Inertial.h"
 #include "game/core/Observable.h"
 #include "game/island/Item.h"
 #include "game/player/ActiveItem.h"
 
 namespace game {
 
+class GameScene;
 class PlayerObject;
 class TimerManagerEvents;
 
@@ -183,21 +184,19 @@ protected:
     void onDestroy() override;
 
 private:
-    struct Holding;
     struct Supply;
 
     void createProfile();
-    void changeHolding(const Holding& holding, int value);
+    void changeHolding(int priceType, int value);
     void showChange(int value, std::string_view textId) const;
-    void showError(const std::string& text) const;
     void refuse(std::string_view textId) const;
     void reportGain(int value, const std::string& code);
     static void offer(const std::string& prefix, int tab);
     static int added(int amount, std::int64_t change);
 
-    std::optional<Supply> supplyOf(int timerId);
+    Supply supplyOf(int timerId);
     void changeSupply(const Supply& supply, int value, bool extra);
-    void updateSupply(int timerId, int value);
+    void gainSupply(int timerId, int value);
     TimerManagerEvents* timerOf(const Supply& supply);
     void startTimer(const Supply& supply, int seconds);
     void stopTimer(const Supply& supply);
@@ -207,7 +206,8 @@ private:
     void unlockReachedIslands();
 
     void reportMissingTool(int slot);
-    void showCrew() const;
+    void takeInHand(const Xml& list, const Xml& tool);
+    void showCrew(const GameScene& island) const;
 
     std::string _playerName;
     bool _createNew;

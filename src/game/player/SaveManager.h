@@ -51,9 +51,9 @@ public:
 
 private:
     std::vector<SaveBuffor*> buffers() const;
-    bool maySave() const;
+    bool isLoaded() const;
+    bool mainFilesAreSound() const;
     void writeFiles();
-    bool writeSet(int mode);
     bool setDamagedFilesAside();
     void alert(const std::string& textId);
 

@@ -38,6 +38,10 @@ public:
 
 protected:
     bool isSound(const Xml& document) const override;
+
+private:
+    /// Moves a record from "active" to "finished". `key` is the attribute that, with the id, tells records apart.
+    static void finishRecord(const Xml& section, const Xml& record, std::string_view key);
 };
 
 } // namespace game

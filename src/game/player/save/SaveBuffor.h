@@ -36,6 +36,7 @@ protected:
     }
     /// Whether a document with the right root has the shape that its readers rely on.
     virtual bool isSound(const Xml& /*document*/) const { return true; }
+    Writable& parser(int position) const { return *_parsers[position]; }
     void updateSection(int position);
     void onDestroy() override;
 

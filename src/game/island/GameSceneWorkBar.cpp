@@ -1,0 +1,105 @@
+#include "game/island/GameScene.h"
+
+#include "game/core/Core.h"
+#include "game/core/widgets/ProgressBarSkin.h"
+#include "game/island/ClickAction.h"
+#include "game/objects/countdowns/WorkAction.h"
+#include "game/objects/harbour/GameShipyardObject.h"
+#include "game/objects/views/GameObjectSprite.h"
+
+namespace game {
+
+namespace {
+
+constexpr char BAR_LIBRARY[] = "progress_bar_skins";
+constexpr Point SKIN_INSET{1, 1};
+/// The shipyard's picture is so tall that a bar above it would be out of sight.
+constexpr Point SHIPYARD_BAR_SHIFT{50, 200};
+
+Point placeAbove(const GameObjectSprite& view, double barWidth) {
+    const Bitmap& picture = *view.contentBitmap();
+    return view.xy() + Point{picture.x() + (picture.width() - barWidth) / 2, -picture.height()};
+}
+
+} // namespace
+
+void GameScene::addProgressBar(GameObjectSprite* view) {
+    if (!view || _workBar)
+        return;
+    ClickAction::setIsAction(true);
+    const Ref<ProgressBar> bar =
+        view->gameObject()->generateProgressBar(imageOf("progBlue", BAR_LIBRARY), imageOf("barBg", BAR_LIBRARY));
+    if (!bar) {
+        onProgressComplete();
+        return;
+    }
+
+    _workBar = bar;
+    bar->bar()->setXY(SKIN_INSET);
+    bar->ignoreInput();
+    _toolTipLayer->addChild(bar);
+    updateProgressBarPos();
+    bar->addChild(view->gameObject()->generateResourcesLeftValueAsSprite(bar->boundsInParent()));
+    bar->addListener(ProgressEvent::MAX_REACHED, this, &GameScene::eventWorkBarFull);
+    bar->moveBarPer(100);
+}
+
+GameObjectSprite* GameScene::workedView() const {
+    return _workBar ? as<GameObjectSprite>(_workBar->obj()) : nullptr;
+}
+
+void GameScene::updateProgressBarPos() {
+    const GameObjectSprite* view = workedView();
+    if (!view)
+        return;
+    Point shift;
+    if (view == _shipyardObject || view == _shipObject) {
+        const int status = as<GameShipyardObject>(_shipyardObject->gameObject())->workAction()->status();
+        if (status == Constants::WS_NOT_WORKING) {
+            view = _shipyardObject;
+            shift = SHIPYARD_BAR_SHIFT;
+        } else if (status == Constants::WS_FINISHED) {
+            view = _shipObject;
+        }
+    }
+    _workBar->setXY(placeAbove(*view, _workBar->bar()->width()) + shift);
+}
+
+void GameScene::eventWorkBarFull() {
+    GameObjectSprite* view = workedView();
+    removeWorkBar();
+    if (view) {
+        view->gameObject()->actionComplete();
+        view->removeAnimation();
+    }
+    onProgressComplete();
+}
+
+void GameScene::onProgressComplete(GameObjectSprite* /*view*/) {
+    _clickAction->removeFromActionsQueue();
+    _clickAction->clickNextQueueElement();
+}
+
+void GameScene::breakProgressBarAction() {
+    if (_workBar) {
+        GameObjectSprite* view = workedView();
+        removeWorkBar();
+        _clickAction->removeFromActionsQueue();
+        if (view && view == _shipObject) {
+            _shipObject->setSelectable(1);
+            _shipyardObject->setSelectable(1);
+        }
+        if (view)
+            view->removeAnimation();
+    }
+    ClickAction::setIsAction(false);
+}
+
+void GameScene::removeWorkBar() {
+    // A bar that is taken down completes its move and says so.
+    if (_workBar)
+        _workBar->removeListeners(this);
+    _workBar.destroyAndReset();
+}
+
+} // namespace game
