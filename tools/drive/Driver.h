@@ -67,7 +67,9 @@ public:
     void tap(rt::Point point);
     /// Taps the topmost thing of that name; see `lookFor`.
     void tap(std::string_view name);
-    /// Drags the island until the square is in view, then taps what stands on it, or its ground.
+    /// Drags the island until the square is near the middle of the stage, or as near as it will go.
+    void showSquare(int i, int j);
+    /// Does that, then taps what stands on the square, or its ground.
     void tapSquare(int i, int j);
     void drag(rt::Point from, rt::Point to);
     void wheel(rt::Point point, double notches);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/Inertial.h"
+#include "game/core/clock/Inertial.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Inertial.h"
+#include "game/core/clock/Inertial.h"
 #include "game/objects/buildings/GameConstructionObject.h"
 
 namespace game {
