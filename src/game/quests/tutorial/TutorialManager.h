@@ -79,18 +79,26 @@ private:
     void endTutorial();
 
     void runStepActions();
+    void startWakingStep(const std::string& step);
+    void startChoppingStep(const std::string& step);
+    void startBuildingStep(const std::string& step);
+    void startShipyardStep(const std::string& step);
+    void startVoyageStep(const std::string& step);
+    static void setHarbourSelectable(bool selectable);
     void onMarketLoaded();
     void throwFirstGifts();
-    void pointAtMenuButton(const std::string& name);
+    static void pointAtMenuButton(const std::string& name);
+    void pointAndGlideTo(Point point);
     void pointAtShipyard(Point offset);
-    void pointAtSpecialItem(const std::string& id);
-    void pointAtSquare(int i, int j, bool withCamera, Point offset = {});
+    void pointAtSpecialItem(const std::string& id, bool withCamera);
+    void pointAtTree();
     void pointAtQuestIcon(int index);
     void retryPointing(std::function<void()> attempt);
 
     void newTutorialWindow(const Xml& step);
     void deleteTutorialWindow();
     void newTutorialArrow(const Xml& step);
+    void showTextLine(Point centre, std::string_view textId);
 
     int _stageWidth;
     int _stageHeight;

@@ -35,6 +35,7 @@ protected:
 private:
     Quest* neighbor(int side) const;
     Ref<QuestPage> addPage(Quest& quest);
+    void linkNeighbors();
     void enterPage();
     void slide(int side);
 

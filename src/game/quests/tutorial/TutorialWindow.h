@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/core/graphics/LibraryLease.h"
+#include "game/quests/tutorial/TutorialObject.h"
+
+namespace game {
+
+/// A portrait joined to a speech box, which tells the player what a step asks for. Whenever it is shown it pulls
+/// itself wholly onto the stage.
+class TutorialWindow : public TutorialObject {
+public:
+    /// `step` is the step's row of "tutorial.xml".
+    TutorialWindow(int stageWidth, int stageHeight, Xml step);
+
+    void show() override;
+
+protected:
+    void setUp() override;
+
+private:
+    void build();
+    Ref<Sprite> addSpeechBox();
+
+    Xml _step;
+    LibraryLease _library;
+};
+
+} // namespace game
