@@ -45,6 +45,12 @@ void banknote() {
     }
 }
 
+/// The gold that a meal costs.
+void foodMoney() {
+    put(icons::food, 18, -12, .95, -90);
+    put(icons::gold, -16, 14, .78);
+}
+
 /// A watch with one chevron for each class of speed.
 void pace(int speed) {
     icons::clock();
@@ -74,8 +80,7 @@ LIBRARY("gui") {
     addPriceIcon(lib, "1", icons::guinea);
     addPriceIcon(lib, "2", [] { ui::padlock(0, 0, 100); });
     addPriceIcon(lib, "10", banknote);
-    // The tavern's cooking is charged in gold, but under a price type of its own.
-    addPriceIcon(lib, "food", icons::gold);
+    addPriceIcon(lib, "food", foodMoney);
     for (const PricedMaterial& row : MATERIALS) {
         addPriceIcon(lib, to_string(row.priceType), row.icon);
         lib.icon("i_resource_" + to_string(row.priceType), INVENTORY_SIZE, INVENTORY_SIZE,

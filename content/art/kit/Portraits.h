@@ -13,7 +13,7 @@ enum Character { OAKUM = 1, TILDA, BISCUIT, QUILL, PRIGG, PIP, BRINE };
 void bust(Character who);
 /// The head and hat alone, in the same place.
 void head(Character who);
-/// The bust before a coloured pane in an arched wooden frame that fills the box, which is best about 208 by 280.
+/// The bust before a coloured pane in an arched wooden frame that fills the box, which is best about 208 by 288.
 void framed(Box box, Character who);
 
 } // namespace art::portraits
