@@ -40,7 +40,7 @@ void GameMap::setCurrentAdvScene(AdventureScene* map) {
 }
 
 void GameMap::init() {
-    dismantle();
+    clear();
     SoundManager::instance().playMusic("music_ho");
     _currentAdvScene = nullptr;
     _library.load(this, LIBRARY, [this] { build(); });
@@ -52,8 +52,12 @@ void GameMap::remove() {
 }
 
 void GameMap::dismantle() {
-    deactivate();
     remove();
+    clear();
+}
+
+void GameMap::clear() {
+    deactivate();
     GameManager::destroyVectors(_islands, _clouds);
     _unlockWindow.destroyAndReset();
     _ship.destroyAndReset();

@@ -53,6 +53,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void clear();
     void build();
     void createIslands();
     void createClouds();
