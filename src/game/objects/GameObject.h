@@ -64,6 +64,8 @@ public:
 
     /// Handles a tap, and answers whether it queues an action. `isBuilding` is set while a purchase is being placed.
     virtual bool objectSelected(bool isBuilding);
+    /// The two-tap rule: selects an unselected object, and answers whether a selected one takes an action.
+    bool selectOrConfirm();
     /// Whether the object's state allows an action now.
     virtual bool selectedBehaviour();
     /// The view has lost its glow.
@@ -99,6 +101,7 @@ protected:
     Xml marketRow() const;
     /// The row of the next level; null at the top.
     Xml upgradeRow() const;
+    std::string priceName(int kind) const;
 
     /// Takes the values of another row of the object catalogue.
     void becomeCatalogueRow(const std::string& name);
@@ -106,7 +109,12 @@ protected:
     IsometricSquare* square() const;
     /// How often the view stands in the avatar's action queue.
     int queuedEntries() const;
+    /// Without the energy for one action, the player is told and the queue is broken.
+    bool checkEnergy() const;
     void payEnergy() const;
+    /// Sets the avatar to one of the `Constants::PA_` kinds of work and gives the bar for it.
+    Ref<ProgressBar> workBar(const Image& skin, const Image& background, double milliseconds,
+                             std::string_view avatarAction) const;
 
     Weak<GameScene> _gameScene;
     std::string _type;

@@ -39,7 +39,6 @@ protected:
     /// Pays for one action and answers with the units that it took.
     int harvest();
     void leaveGrid();
-    void reportRemoval();
     void throwYield(const std::string& action, int units);
 
 private:

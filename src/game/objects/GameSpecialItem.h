@@ -4,14 +4,11 @@
 
 namespace game {
 
-class MessageWindow;
-
 /// A find that the story puts on the island: a chest, a bottle, an old axe. Reaching it opens its message, and closing
 /// that pays its awards and removes it for good.
 class GameSpecialItem : public GameObject {
 public:
-    GameSpecialItem(std::string name, int x, int y, std::string type, std::string groundType);
-    ~GameSpecialItem() override;
+    using GameObject::GameObject;
 
     /// "SpecialItems.xml"; the first document given stays.
     static Xml prepareXML(const Xml& document);
@@ -25,12 +22,8 @@ public:
 
     /// Reads the item's catalogue row.
     void setDetails(const std::string& id);
-    /// Prepares the awards and the message window.
-    void activateObject(int stageWidth, int stageHeight);
     /// Shows the message window.
     void objectAction();
-    /// Forgets the awards and the message window.
-    void destroyItem();
 
     /// Whether the details have been read.
     bool fixed() const { return _fixed; }
@@ -43,9 +36,6 @@ public:
     void eventPlayerAction() override;
     Ref<ToolTip> generateToolTip() override;
 
-protected:
-    void onDestroy() override;
-
 private:
     void place();
     void messageClosed();
@@ -53,7 +43,6 @@ private:
     std::string _iconName;
     std::string _awardsGroup;
     std::string _messageName;
-    Ref<MessageWindow> _messageWindow;
     bool _fixed = false;
     bool _activated = false;
 };

@@ -20,6 +20,9 @@ public:
     GameObjectSprite* assignedObject() const { return _assignedObject; }
     void setAssignedObject(GameObjectSprite* view);
 
+    /// The middle of the background's bottom edge, which points at the object whatever sticks out at the sides.
+    Point foot() const { return _foot; }
+
     void addToParent(Sprite* parent);
     void remove() { removeFromParent(); }
 
@@ -31,16 +34,23 @@ protected:
     void onDestroy() override;
     virtual void create();
 
-    /// Adds a picture of the library "gui".
+    /// Each adds a picture of the library "gui". The background comes first and sets the tooltip's measures.
+    void addBackground(const std::string& name);
     Ref<Bitmap> addPicture(const std::string& name, Point at = {});
-    /// Adds a text with centred lines.
-    Ref<GameTextSprite> addText(const std::string& text, const std::string& style, Point at, int anchor = 5);
+    void addCenteredPicture(const std::string& name, double top);
+    double centerX() const { return _foot.x; }
+
+    /// Changes a text and shrinks it, if need be, to that width.
+    static void setFittedText(GameTextSprite& sprite, const std::string& text, double room);
+    /// Shrinks a picture that is too large for the box, and centres it there.
+    static void fitInto(DisplayObject& picture, const Rect& box);
 
     Weak<GameScene> _gameScene;
     Weak<ToolTipManager> _toolTipManager;
 
 private:
     Weak<GameObjectSprite> _assignedObject;
+    Point _foot;
 };
 
 } // namespace game

@@ -58,6 +58,9 @@ public:
     /// The view's bubbles, oldest first.
     std::vector<ToolTipAction*> bubblesOf(const GameObjectSprite* view) const;
 
+    /// Drops whatever stands over a view that is being destroyed.
+    void forget(const GameObjectSprite* view);
+
 protected:
     void onDestroy() override;
 
@@ -66,7 +69,8 @@ private:
     bool isPlacing() const;
     Rect cameraRect() const;
     void startLife();
-    void deselectOwner();
+    /// Gives the view that was deselected, if any.
+    GameObjectSprite* deselectOwner();
 
     Weak<GameScene> _gameScene;
     Ref<ToolTip> _toolTip;

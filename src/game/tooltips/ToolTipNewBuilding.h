@@ -25,7 +25,7 @@ public:
 
 private:
     void create() override;
-    Ref<Button> addButton(const std::string& name, double x);
+    Ref<Button> addToolButton(const std::string& name, double x);
     void eventTapOk(Event& tap);
     void cancelTapped(Event& tap);
 

@@ -4,8 +4,10 @@
 
 namespace game {
 
+class Award;
 class FeedingAction;
 class GamePirate;
+class ToolTipHouse;
 class WorkAction;
 
 /// A house or a production building. It is raised in three hammer steps, must be fed now and then, and can be upgraded
@@ -49,9 +51,9 @@ protected:
     void onDestroy() override;
 
     /// The tooltip of a fed building without an order.
-    virtual Ref<ToolTip> idleToolTip();
+    virtual Ref<ToolTipHouse> idleToolTip();
     virtual void completeUpgrade();
-    virtual void throwProduct();
+    virtual std::vector<Award> finishedProduct() const;
 
 private:
     /// What the avatar would do here now.
@@ -67,6 +69,7 @@ private:
     Ref<WorkAction> _workAction;
     Ref<FeedingAction> _feedAction;
     Ref<GamePirate> _pirate;
+    std::optional<Job> _barJob;
 };
 
 } // namespace game

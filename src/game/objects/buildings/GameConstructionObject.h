@@ -39,10 +39,13 @@ public:
     std::string getUpgradeName() const;
     /// The reputation that the present level brought.
     int getRepoAward() const;
+    void throwReputation() const;
 
     int countSelectionLimit() const override;
 
 protected:
+    static constexpr double EFFECT_OFFSET_Y = 25;
+
     virtual std::string sitePictureName() const;
     /// The end of every site picture's name: stage and footprint, as in "_2_3x3".
     std::string stageSuffix() const;
@@ -64,7 +67,6 @@ protected:
     bool payForUpgrade();
     void reportBuilt() const;
     void reportUpgraded(const std::string& name) const;
-    void throwReputation(int amount) const;
     void removeBubble(int type) const;
     /// Write the level, and the name and picture, to the anchor square and its map row.
     void recordLevel() const;

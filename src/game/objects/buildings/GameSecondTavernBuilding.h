@@ -10,8 +10,8 @@ public:
     using GameBuilding::GameBuilding;
 
 private:
-    Ref<ToolTip> idleToolTip() override;
-    void throwProduct() override;
+    Ref<ToolTipHouse> idleToolTip() override;
+    std::vector<Award> finishedProduct() const override;
 };
 
 } // namespace game

@@ -51,8 +51,8 @@ protected:
 
     bool needsHammer() const { return _isConstructionSite || upgrading(); }
     bool isRewardReady() const;
-    /// Costs one energy and starts the next period.
-    void collectReward(const std::function<void()>& throwIt);
+    /// Pays the energy of a collection and restarts the countdown.
+    void startNextPeriod();
 
     Ref<RewardAction> _rewardAction;
     /// Player houses with a higher number stand on the larger kind of site.

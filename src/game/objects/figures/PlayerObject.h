@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/core/Constants.h"
+#include "game/core/graphics/LibraryLease.h"
 #include "game/objects/figures/AnimatedObjectParams.h"
 #include "game/objects/views/GameDisplayObject.h"
 
 namespace game {
 
 class FloatingText;
+class GameObjectSprite;
 
 /// The player's figure on the island. It walks the path that the planner gives it, plays the work that objects ask
 /// for and carries the rising texts. It raises `GameEvent::DESTINATION_REACHED` and `MOVEMENT_STOPPED`.
@@ -16,6 +18,8 @@ public:
     void move();
     /// Starts the work of one of the `Constants::PA_` kinds and answers with the label for its bar.
     std::string action(std::string_view type);
+    /// Holds the first frame of waking up, until the animation is started.
+    void lieAsleep();
     /// `style` is `Constants::USE_DEFAULT_FONT`, `USE_ERROR_FONT` or the name of a text style.
     void addFloatingText(const std::string& text, const std::string& style = Constants::USE_DEFAULT_FONT);
     /// The frames of a work effect, such as "choppingEffect".
@@ -53,15 +57,17 @@ private:
     void playOnce(int key, int passes);
     void animationFinished();
     void standAndWait();
-    void playIdleAnimation();
+    void armIdleTimer();
 
     void nextStep();
     void stepTo(IsometricSquare& square);
     int directionTo(const IsometricSquare& square) const;
-    void duringLastSteps();
-    bool touches(const Bitmap& picture) const;
+    void duringStep();
+    bool touches(const GameObjectSprite& view) const;
     void arrive();
 
+    LibraryLease _library;
+    Call _idleTimer;
     AnimationTable _animations;
     Ref<FloatingText> _floatingText;
     std::deque<Weak<IsometricSquare>> _path;

@@ -43,6 +43,8 @@ public:
     void acceptShip(const GameObjectSprite* source);
     /// Replaces the ship with this level's.
     void updateShip();
+    /// The tooltip of a running or ready order.
+    Ref<ToolTip> orderToolTip(const std::string& title, const std::string& readyIcon) const;
 
     void activateActionObject() override;
     bool selectedBehaviour() override;
@@ -63,8 +65,9 @@ private:
     GameControlObject* control() const;
     bool hasOwnShip() const;
     void completeUpgrade();
-    void removeShip();
-    void launchShip(IsometricSquare& berth);
+    /// Brings the ship back from the slip, destroys it and gives the square where it lay.
+    IsometricSquare& removeShip();
+    void launchShip(const Xml& row, IsometricSquare& berth);
     void sortInFront(GameObjectSprite& view) const;
 
     Xml _baseShipyardXML;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/graphics/LibraryLease.h"
 #include "game/objects/views/GameDisplayObject.h"
 
 namespace game {
@@ -38,7 +39,7 @@ public:
     bool isSelected() const { return _isSelected; }
     void setIsSelected(bool selected) { _isSelected = selected; }
     /// The mode of the glow now shown, if any.
-    std::optional<int> glowMode() const;
+    std::optional<int> glowMode() const { return _glowMode; }
 
     /// 1 when another action may be queued, else 0.
     int selectable() const;
@@ -57,19 +58,22 @@ protected:
 
 private:
     void libraryLoaded();
-    void select(int mode);
-    void deselect();
+    void show(Image picture, Point offset);
+    void setGlow(std::optional<int> mode);
     void drawGlow();
+    /// This view, and that of the object's other part if it has one.
+    std::vector<GameObjectSprite*> parts();
 
     Ref<GameObject> _gameObject;
     Ref<Bitmap> _contentBitmap;
     Ref<Bitmap> _glowBitmap;
-    std::string _library;
+    std::string _library = "objects";
+    LibraryLease _lease;
     bool _isSurface;
     bool _graphicsLoaded = false;
     bool _isSelected = false;
     int _selectable = 0;
-    int _lastMode = SELECTED;
+    std::optional<int> _glowMode;
 };
 
 } // namespace game
