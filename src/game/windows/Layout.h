@@ -7,6 +7,9 @@ namespace game {
 class Button;
 class GameTextSprite;
 
+/// A button's face has a lip along its lower edge, so its middle is above the picture's.
+inline constexpr double CAPTION_LIFT = 3;
+
 /// Puts a picture on `parent` in the middle of the box, shrunk to fit it if need be.
 Ref<Bitmap> addFitted(Sprite* parent, const Image& image, Rect box);
 /// Puts a picture on `parent` with its centre at the point.

@@ -29,6 +29,9 @@ protected:
     void onDestroy() override;
 
 private:
+    // Hidden, because a listener on the window itself would never hear the closed notice.
+    using GameWindow::addListener;
+
     void buildWhenLoaded();
     void build();
     /// Each fills the page and gives the height at which its content ends.

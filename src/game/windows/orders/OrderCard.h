@@ -11,7 +11,7 @@ class OrderCard : public Sprite {
 public:
     static constexpr char LIBRARY[] = "specialActionWindow";
     static constexpr double WIDTH = 212;
-    /// Where the cards stand in their window, and what stays free at its sides.
+    /// Where the cards stand in their window, and the room that they keep beside them.
     static constexpr double TOP = 158;
     static constexpr double MARGIN = 39;
 
