@@ -167,7 +167,7 @@ void GameSpecialItem::objectAction() {
         return;
     _activated = true;
     const auto window = make<MessageWindow>(stage().stageWidth(), stage().stageHeight(), _messageName);
-    window->addListener(GameEvent::MESSAGE_WINDOW_CLOSED, this, &GameSpecialItem::messageClosed);
+    window->notices().addListener(GameEvent::MESSAGE_WINDOW_CLOSED, this, &GameSpecialItem::messageClosed);
     queuePopup(window);
     _gameScene->toolTipManager()->removeToolTip(parent(), Constants::TT_COLLECT_TYPE);
 }
