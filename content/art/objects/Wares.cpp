@@ -11,14 +11,26 @@ using namespace props;
 
 constexpr int WIDTH = 140, HEIGHT = 125;
 
+/// The cards of the shortage offers, and the packs that they show.
+constexpr std::pair<const char*, const char*> OFFER_CARDS[] = {
+    {"ooef_00", "m_food_con_res_1"},   {"ooef_01", "m_food_con_res_2"},   {"ooef_02", "m_food_con_res_3"},
+    {"ooef_03", "free_money_pack_1"},  {"ooef_10", "m_energy_con_res_1"}, {"ooef_11", "m_energy_con_res_2"},
+    {"ooef_12", "m_energy_con_res_3"}, {"ooef_13", "free_money_pack_1"},  {"oogd_00", "gold_pack_2"},
+    {"oogd_01", "gold_pack_4"},        {"oogd_02", "gold_pack_6"},        {"oogd_03", "free_money_pack_1"},
+    {"oogd_10", "money_pack_2"},       {"oogd_11", "money_pack_4"},       {"oogd_12", "money_pack_6"},
+    {"oogd_13", "free_money_pack_1"}};
+
 /// `share` of the picture is filled, so that the packs of one kind visibly grow.
 void addWare(Library& lib, const std::string& name, double share, const Draw& draw) {
-    lib.picture(name, WIDTH, HEIGHT, [=] {
+    Picture& ware = lib.picture(name, WIDTH, HEIGHT, [=] {
         const double w = (WIDTH - 10) * share, h = (HEIGHT - 10) * share;
         WITH(dropped(1, 2, 1.2, .4), outlined(.8)) {
             fitted({(WIDTH - w) / 2, (HEIGHT - 10 - h) * .7 + 3, w, h}, draw, {.5, .7});
         }
     });
+    for (const auto& [card, pack] : OFFER_CARDS)
+        if (name == pack)
+            ware.alsoIn("gui", card);
 }
 
 /// Numbered from 1, each larger than the last.
