@@ -100,7 +100,7 @@ Material stones(Colour c, double size) {
         fill(p.cell(), tone(c, p.lit() - .55));
         for (const auto [u0, v0, u1, v1] : courses(p, size, size * 1.6)) {
             const double k = p.lit((u0 + u1) / 2, v0) + jit(.1);
-            const Colour base = mix(c, pick<Colour>({SAND, c, c, "#9aa6c0"}), .25);
+            const Colour base = mix(c, pick<Colour>({SAND, c, c, "#9aa6c0"}), .17);
             Points corners{p(u0, v0), p(u1, v0), p(u1, v1), p(u0, v1)};
             for (Point& corner : corners)
                 corner = corner + Point{jit(.6), jit(.6)};
@@ -190,8 +190,11 @@ Material thatch(Colour c, int rows) {
         fill(p.cell(), tone(c, -.45));
         for (int row = 0; row < rows; ++row) {
             const double v0 = static_cast<double>(row) / rows, v1 = min(1.0, (row + 1.4) / rows);
+            Path fringe;
+            for (double u : steps(howMany(p.width(v0), 2.6, 4)))
+                fringe += lens(p(u, v0 + .3 / rows), p(u, v0 - rnd(.35, .7) / rows), 4.5);
             if (row > 0)
-                line(p.row(v0 - .26 / rows), tone(c, -.9), 7, .36, BUTT);
+                fill(fringe, tone(c, -.9), .42);
             std::vector<double> straws = steps(howMany(p.width(v0), 1.4, 4));
             shuffle(straws);
             for (double u : straws) {

@@ -92,7 +92,7 @@ void castShadow(const Draw& draw, double opacity) {
     const Camera sky = [camera = view.camera](Vec p) { return camera({p.x, p.y, 0}); };
     WITH(silhouette(1.8, opacity, GROUND_SHADOW), viewing({sun, view.warp, true}))
         draw();
-    WITH(silhouette(3.5, opacity * .8, GROUND_SHADOW), viewing({sky, view.warp, true}))
+    WITH(silhouette(3.5, opacity * .5, GROUND_SHADOW), viewing({sky, view.warp, true}))
         draw();
 }
 
@@ -254,13 +254,13 @@ Gable gable(Plan plan, double z, double rise, Axis ridge, const RoofStyle& style
         return Patch([=](double u, double v) {
             return place(
                 lerp(p.x0 - overhang, p.x1 + overhang, u) + (u - .5) * sag * v, middle + side * (half + eave) * (1 - v),
-                z - eave * .6 + (rise + eave * .6) * v * (.68 + .32 * v) - std::sin(PI * u) * sag * (.25 + .75 * v));
+                z - eave * .6 + (rise + eave * .6) * v * (.76 + .24 * v) - std::sin(PI * u) * sag * (.25 + .75 * v));
         });
     };
     const Patch back = slope(-1), front = slope(1);
     const Patch face([=](double u, double v) {
         return place(p.x1, middle + (ridge == ALONG_X ? 1 - 2 * u : 2 * u - 1) * half * (1 - v * .97),
-                     z + rise * .88 * v);
+                     z + rise * .92 * v);
     });
     // A low roof shows its far slope over the ridge.
     const bool farShows = rise < half * 1.1;
@@ -268,8 +268,6 @@ Gable gable(Plan plan, double z, double rise, Axis ridge, const RoofStyle& style
         style.cover(back);
     else
         fill(back.cell(), tone(style.trim, -.7));
-    fill(poly({front(1, 0), front(1, .5), front(1, 1), back(1, .5), back(1, 0), face(ridge == ALONG_X ? 1 : 0, 0)}),
-         tone(style.trim, -.8));
     WITH(clipped(face.cell())) {
         end(wall(face.point(0, 0), face.point(1, 0), rise));
         for (double width : {2.4, 1.5})

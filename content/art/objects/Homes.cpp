@@ -26,7 +26,7 @@ void castawaysCamp() {
 }
 
 void skippersCabin() {
-    const RoofStyle roof{shingles("#d0873c")};
+    const RoofStyle roof{shingles("#58a860")};
     block({-52, -56, 30, 22}, 0, 9, stones());
     const Walls walls = storey({-50, -54, 28, 20}, 9, 58, logs("#c47c3c"));
     cornerPosts(walls, "#96582c");
@@ -34,17 +34,17 @@ void skippersCabin() {
     window(walls.left, .76, .42, TEAL);
     window(walls.right, .25, .42, TEAL);
     const Gable top = gable({-50, -54, 28, 20}, 58, 54, ALONG_Y, roof, boards(PINE));
-    mount(top.end, .5, .3, .3, props::helm);
+    mount(top.end, .5, .4, .3, props::helm);
     block({28, -46, 44, -20}, 0, 40, stones(), -2);
     stack({30, -42, 44, -26}, 40, 108, stones(STONE, 7), 1);
     logPile({34, -4, 0}, {26, 0, 0});
-    deck({-52, 22, 30, 52}, 9);
+    deck({-52, 22, 30, 46}, 9);
     cask({18, 32, 9});
     for (double x : {-48, -6, 26})
-        beam({x, 49, 9}, {x, 49, 46}, 4, WOOD);
-    railing({{26, 24, 9}, {26, 49, 9}, {-6, 49, 9}});
-    leanTo({-55, 20, 33, 50}, 60, 48, ALONG_Y, roof.cover);
-    stairs(-42, -12, 52, 9, 2, planks(PINE));
+        beam({x, 42, 9}, {x, 42, 52}, 4, WOOD);
+    railing({{26, 24, 9}, {26, 42, 9}, {-6, 42, 9}});
+    leanTo({-55, 22, 33, 42}, 62, 53, ALONG_Y, roof.cover);
+    stairs(-42, -12, 46, 9, 2, planks(PINE));
     prop(stump, {56, 24, 0}, .8);
     prop(props::anchor, {44, 54, 0}, .3);
     shrub({-62, 56, 0}, "#ffd83a");
@@ -171,7 +171,7 @@ void saltcrownPalace() {
         finial(dome({x, y, 10 + height}, 14.5, GOLD), .8);
     };
     slab(about(0, 0, 64), 0, 10, stones(SANDSTONE), stones(MARBLE, 14));
-    minaret(-48, -48, 96);
+
     minaret(49, -48, 84);
     const Plan hall{-48, -46, 48, 42};
     const Walls walls = storey(hall, 10, 66, pale);

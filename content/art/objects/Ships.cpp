@@ -1,5 +1,6 @@
 // The player's ships, from the wreck to the flagship, and their hulls on the stocks.
 
+#include "objects/parts/Creatures.h"
 #include "objects/parts/Hull.h"
 
 namespace art::town {
@@ -27,25 +28,25 @@ struct Ship {
 };
 
 // clang-format off
-const Ship SECOND_WIND{.hull = {128, 22, 22}, .band = RED, .trim = PINE, .stripe = "#f6d8a0", .guns = 2,
+const Ship SECOND_WIND{.hull = {128, 22, 22}, .band = RED, .trim = PINE, .stripe = "#ffc850", .guns = 2,
                        .masts = {{.56, 150, 0}}, .berth = {0, -8, 0}};
 const Ship MERRY_MAGPIE{.hull = {172, 27, 28}, .strakes = "#4c4868", .band = BONE, .stripe = "#5a8ad0", .colours = BLUE, .guns = 3,
                         .castles = 1, .masts = {{.38, 172, 0}, {.7, 160, 2}}, .berth = {14, -14, 0}};
 const Ship TALL_TALE{.hull = {196, 32, 34}, .band = "#1c8f9c", .stripe = RED, .guns = 4, .castles = 1,
                      .masts = {{.36, 204, 2}, {.7, 176, 2, true}}, .berth = {22, -18, 0}};
-const Ship SALT_VIXEN{.hull = {226, 38, 40}, .strakes = "#8a3428", .band = PITCH, .canvas = "#d8402e", .badge = BONE, .colours = PITCH,
+const Ship SALT_VIXEN{.hull = {226, 38, 40}, .strakes = "#8a3428", .band = PITCH, .canvas = "#d8402e", .stripe = "#a82838", .badge = BONE, .colours = PITCH,
                       .guns = 6, .castles = 1, .figurehead = true,
-                      .masts = {{.26, 190, 2}, {.5, 232, 3}, {.75, 196, 2, true}}, .berth = {36, 0, 0}};
-const Ship QUEENS_RETURN{.hull = {256, 43, 50}, .strakes = "#f0e4cc", .band = "#2a58b0", .trim = GOLD, .canvas = WHITE, .stripe = "#bfe6ff",
+                      .masts = {{.25, 186, 1}, {.5, 240, 2, true}, {.79, 184, 2}}, .berth = {36, 0, 0}};
+const Ship QUEENS_RETURN{.hull = {256, 43, 50}, .strakes = "#f0e4cc", .band = "#2a58b0", .trim = GOLD, .canvas = WHITE, .stripe = "#8cc8f8",
                          .badge = GOLD, .colours = PLUM, .guns = 7, .gunDecks = 2, .castles = 2, .figurehead = true,
-                         .masts = {{.3, 226, 2}, {.53, 262, 3}, {.77, 226, 3, true}}, .berth = {50, -4, 0}};
+                         .masts = {{.27, 222, 2}, {.53, 276, 3}, {.8, 214, 2, true}}, .berth = {50, -4, 0}};
 // clang-format on
 
 constexpr double DECK = .78;
 
 void wash(const Hull& hull) {
     WITH(at(6, 7), seenBy([](Vec p) { return iso({p.x, p.y, 0}); }))
-        fill(hull.floor(1).cell(), "#065a90", .3);
+        fill(hull.floor(.3).cell(), "#065a90", .3);
     Points wake;
     for (double u : steps(static_cast<int>(hull.length / 5))) {
         const Point p = hull.flank()(u, -.05);
@@ -66,11 +67,12 @@ void sailcloth(const Patch& sail, const Ship& ship, bool striped) {
 }
 
 void squareSails(const Ship& ship, const Mast& mast, Vec foot) {
-    const double low = foot.z + 30, span = mast.height - 24 - low;
+    const double low = foot.z + (ship.castles && mast.u < .3 ? 34 + 20 * ship.castles : 34),
+                 span = mast.height - 24 - low;
     double z = low;
     for (int tier = 0; tier < mast.sails; ++tier) {
         const double share = (mast.sails + 1.0 - tier) / (mast.sails * (mast.sails + 3) / 2.0);
-        const double h = span * share - 6, w = ship.hull.beam * (1.42 - .3 * tier) * std::sqrt(mast.height / 200) + 4;
+        const double h = span * share - 6, w = (14 + ship.hull.beam * .7) * (1 - .2 * tier) * mast.height / 210;
         const Patch sail([=](double u, double v) {
             const double s = (1 - 2 * u) * w * (1.06 - .14 * v),
                          belly = h * .28 * std::sin(PI * (.15 + .85 * v)) * (.45 + .55 * std::sin(PI * u));
@@ -181,11 +183,7 @@ void bow(const Ship& ship, bool sails) {
     sailcloth(jib, ship, false);
     mount(ship.hull.flank(), .87, .86, .2, [] { put(props::anchor, 0, 95); });
     if (ship.figurehead)
-        WITH(at(project(stem - up(14)))) {
-            form("M-8 14Q-2 4 0 -4Q2 -10 8 -9Q13 -5 9 2Q6 14 -8 22Q-14 18 -8 14Z", GOLD, 2, .6);
-            form("M2 -6Q-10 -18 -16 -8Q-8 -8 -10 0Q-4 -2 -2 4Z", GOLD, 1.5, .6);
-            ball(9, -12, 4.4, GOLD, .6);
-        }
+        prop(figurehead, stem + Vec{1, 0, -13}, 1);
 }
 
 void drawShip(const Ship& ship, bool fitted) {
@@ -253,9 +251,14 @@ void soggyBiscuit() {
 
 void wreck() {
     prop([] { rock(20, 26, false, "#a89c98"); }, {38, -22, 0}, 1);
-    WITH(warped([](Vec p) { return Vec{p.x, p.y + p.z * .25, p.z + (p.x + 40) * .13 - p.y * .16}; })) {
+    WITH(warped([](Vec p) {
+             return Vec{p.x, p.y - p.z * .3, p.z * 1.25 + (p.x + 34) * .17 + max(0.0, p.y) * p.z * .012};
+         })) {
         rowboat(DINGHY, "#6f9a98", [] {
-            fill(DINGHY.floor(.5).cell(.02, .05, .42, .95), "#38c8d8", .9);
+            fill(DINGHY.well(), "#4a6a68", .35);
+            fill(DINGHY.floor(.62).cell(.02, .05, .46, .95), "#38c8d8", .9);
+            for (double u : {.3, .4, .62})
+                tube(DINGHY.rib(u, -1, rnd(1.3, 1.6)), DRIFTWOOD, 2.2, .5);
             beam({8, 0, 8}, {6, -6, 56}, 4, DRIFTWOOD);
             beam({6, -6, 54}, {-34, -12, 30}, 3.4, DRIFTWOOD);
             WITH(at(project({2, -6, 51})))

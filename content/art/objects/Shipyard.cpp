@@ -10,8 +10,8 @@ constexpr int LEVELS = 7;
 constexpr double DECK = 14;
 constexpr Plan WHARF{-128, -70, 24, 14};
 constexpr Plan GANGWAY{-116, -140, -76, -70};
-constexpr Plan QUAY{-20, 14, 112, 132};
-constexpr Plan MOLE{112, 70, 164, 132};
+constexpr Plan QUAY{-20, 14, 120, 166};
+constexpr Plan MOLE{120, 14, 168, 76};
 constexpr Plan WORKSHOP{-152, 112, -84, 176};
 
 bool overWater(Vec p) {
@@ -145,7 +145,7 @@ private:
             beam({4, -56, DECK}, {8, -60, 62}, 5.5, "#94805c");
             beam({8, -60, 60}, {-30, -40, DECK + 2}, 4.4, "#b49c78");
             stay({8, -60, 60}, {14, -62, 30});
-            prop(gull, {8, -60, 70}, .55);
+            prop(gull, {0, -70, 92}, .55);
             lyingCask({-84, -6, DECK + 6}, {8, 0, 0}, 6.5);
             prop([] { put(props::anchor, 0, 0, 1, 24); }, {-96, 52, 0}, .36);
             return;
@@ -213,23 +213,26 @@ private:
 
     void quay() const {
         staging(QUAY);
-        warehouse();
-        crate({96, 30, DECK}, 8);
-        crate({96, 48, DECK}, 7, WOOD);
-        crate({96, 32, DECK + 15}, 6);
-        cask({-6, 120, DECK});
-        cask({8, 123, DECK});
+        crate({52, 28, DECK}, 8);
+        crate({70, 28, DECK}, 7, WOOD);
+        crate({54, 28, DECK + 15}, 6);
+        prop(props::anchor, {102, 34, DECK}, .32);
+        plankStack({-12, 44, 2, 92}, 4, DECK);
         if (_level >= 6) {
-            gun({62, 120, DECK}, 90, 1, _level == 7 ? BRONZE : IRON);
-            shot({82, 122, DECK});
             staging(MOLE);
-            lighthouse({138, 102, DECK});
-        } else {
-            prop(props::anchor, {96, 112, DECK}, .32);
-            sack({66, 122, DECK});
+            lighthouse({144, 42, DECK});
+        }
+        WITH(placed({32, 38, 0}))
+            warehouse();
+        cask({-6, 138, DECK});
+        cask({8, 152, DECK});
+        sack({-8, 156, DECK});
+        if (_level >= 6) {
+            gun({98, 152, DECK}, 90, .9, _level == 7 ? BRONZE : IRON);
+            shot({36, 154, DECK});
         }
         if (_level == 7)
-            bunting({76, 100, 96}, {126, 104, 108});
+            bunting({112, 68, 88}, {136, 50, 104});
     }
 
     void warehouse() const {
@@ -285,8 +288,8 @@ private:
 void signpost(int level) {
     const Colour wood = level == 1 ? "#b49c78" : level < 7 ? WOOD : MARBLE;
     const Colour boardColours[LEVELS] = {"#a09478", PINE, TEAL, ROOF_GREEN, RED, ROOF_BLUE, PLUM};
-    const double height = 44 + level * 2;
-    WITH(placed({0, -20, 0}), warped([=](Vec p) { return Vec{p.x + (level == 1 ? p.z * .2 : 0), p.y, p.z}; })) {
+    const double height = 58 + level * 2;
+    WITH(placed({-6, -34, 0}), warped([=](Vec p) { return Vec{p.x + (level == 1 ? p.z * .2 : 0), p.y, p.z}; })) {
         if (level >= 5)
             slab(about(0, 0, 7), 0, 10, stones(level == 7 ? SANDSTONE : STONE, 5));
         beam(up(level >= 5 ? 10 : 0), up(height), 5, wood);

@@ -42,6 +42,8 @@ void foundations(const Site& site) {
     fill(level(plan, 0).cell(), "#a87444", 1, "#8a5a30", 1);
     slab({-h, -h, h, -h + 7}, 0, 9, stones(STONE, 7));
     slab({-h, -h + 7, -h + 7, h}, 0, 9, stones(STONE, 7));
+    site.walls(wall({-h + 3, -h + 3, 9}, {h * .4, -h + 3, 9}, site.height * .3));
+    site.walls(wall({-h + 3, 0, 9}, {-h + 3, -h + 3, 9}, site.height * .3));
     slab({h - 7, -h + 7, h, 0}, 0, 5, stones(STONE, 7));
     beam({-h + 3, -h + 3, 9}, {-h + 3, -h + 3, site.height * .8}, 5, PINE);
     if (h > 20)
@@ -113,8 +115,7 @@ void drawSite(const Site& site, int stage) {
     else
         shell(site);
     if (site.hoist)
-        crane({h + 8, -h - 6, 0}, site.height + 26 + 8 * stage, {16, -16, 0},
-              [](Vec hook) { crate(hook - up(11), 6); });
+        crane({h + 8, -h - 6, 0}, site.height + 26 + 8 * stage, {4, 30, 0}, [](Vec hook) { crate(hook - up(11), 6); });
     if (stage == 3)
         scaffold(site);
     if (stage > 1)
