@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-/// The desktop's side of the extension with this id, or null for an id that it does not serve.
+/// The desktop's side of the game's four extensions; null for any other id. There is no store, advertising or sharing
+/// service here, and the contexts say so: none of them reports a success, pays anything or uses the network.
 rt::Ref<rt::ExtensionContext> openContext(const std::string& id);
 
 } // namespace desktop

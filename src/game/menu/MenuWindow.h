@@ -27,15 +27,22 @@ public:
 protected:
     Menu& menu() const { return *_menu; }
 
+    /// A label in the menu's usual style; `align` is the anchor code of the button.
+    static ButtonOptions labelled(std::string_view textId, int align = 5);
+
     /// Adds a push button with the faces `stem` + "_on" and "_off" to the content.
     Ref<Button> addAction(const std::string& stem, Point position, const ButtonOptions& options,
                           std::function<void()> action);
+    /// Adds an OK or a cancel button that bears a sign in place of a label.
+    Ref<Button> addAnswer(bool yes, Point position, std::function<void()> action);
     /// Runs `action` at each click that finds the button enabled and the window active.
     void bind(Button& button, std::function<void()> action);
 
     /// Puts the origin on the middle of the content's top edge, at that height on the design's middle line, so that the
     /// window grows and shrinks about it.
     void centreAt(double top);
+    /// The same with the middle of the content on the middle of the design.
+    void centre();
     /// Grows the window from nothing.
     Tween& growIn();
 

@@ -11,6 +11,9 @@ class Bridge;
 /// No icon, a `SmallIcon` number or a picture.
 using DeviceIcon = std::variant<std::monostate, int, Image>;
 
+/// An icon as the device takes it: its number or -1, and the Base64 text of its PNG or null.
+std::array<ExtensionValue, 2> iconArguments(const DeviceIcon& icon);
+
 class IAlertDialogListener {
 public:
     virtual ~IAlertDialogListener() = default;
@@ -46,11 +49,13 @@ public:
 
     int id() const { return _id; }
 
+    /// Passes a notice about this alert on to its listener. `index` is that of a chosen item.
+    void answer(std::string_view code, int index);
+
 private:
     Alert& send(const std::string& call, ExtensionValue value);
-    void onStatus(StatusEvent& notice);
 
-    Ref<Bridge> _bridge;
+    Weak<Bridge> _bridge;
     int _id;
     std::shared_ptr<IAlertDialogListener> _dialogListener;
     std::shared_ptr<IAlertItemListener> _itemListener;

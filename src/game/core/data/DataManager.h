@@ -35,8 +35,6 @@ public:
 
     /// A profile's name becomes a folder, so it is not empty, "." or "..", and holds no slash of either kind.
     static bool isValidProfileName(std::string_view name);
-    /// Whether the profile's folder holds any save file or backup.
-    static bool hasSaveFiles(const std::string& name);
 
     static bool fileExists(const std::string& path);
     /// Tells whether the folder existed.

@@ -18,6 +18,9 @@ public:
     /// The style's own alignment applies from then on, and the leading returns to 0.
     void setNewTextFormat(std::string_view textFormatId);
 
+    /// Becomes the maximum width.
+    void setWidth(double width) override;
+
     /// The anchor code.
     int orientacjaTekstu() const { return _orientacjaTekstu; }
     void setOrientacjaTekstu(int code);

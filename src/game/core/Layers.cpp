@@ -1,0 +1,10 @@
+#include "game/core/Layers.h"
+
+namespace game {
+
+Layers::Layers() {
+    _gameLayer->setTakesInput(false);
+    _hudLayer->setTakesInput(false);
+}
+
+} // namespace game
