@@ -194,7 +194,7 @@ Material thatch(Colour c, int rows) {
             for (double u : steps(howMany(p.width(v0), 2.6, 4)))
                 fringe += lens(p(u, v0 + .3 / rows), p(u, v0 - rnd(.35, .7) / rows), 4.5);
             if (row > 0)
-                fill(fringe, tone(c, -.9), .42);
+                fill(fringe, tone(c, -.75), .34);
             std::vector<double> straws = steps(howMany(p.width(v0), 1.4, 4));
             shuffle(straws);
             for (double u : straws) {

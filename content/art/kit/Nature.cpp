@@ -16,7 +16,7 @@ Points byDepth(Points points) {
 
 void mossCap(double w, double h) {
     const double clump = min(w * .24, 13.0);
-    const Points clumps = byDepth(ring(-w * .1, -h * .86, w * .42, h * .09, static_cast<int>(8 + w / 2.5), .7));
+    const Points clumps = byDepth(ring(-w * .12, -h * .9, w * .4, h * .09, static_cast<int>(8 + w / 2.5), .7));
     for (Point p : clumps)
         fill(rounded(ring(p.x, p.y + 3, clump * 1.1, clump * .7, 7, .3)), "#3f8a2a");
     for (Point p : clumps) {

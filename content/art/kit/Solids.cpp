@@ -6,6 +6,8 @@ namespace art {
 namespace {
 
 constexpr Vec SUNWARD{-.38, .58, .72};
+/// Between the shadow of grass and that of sand, since buildings stand on both.
+constexpr Colour SHADOW = "#2c3058";
 
 struct View {
     Camera camera = iso;
@@ -90,9 +92,9 @@ void castShadow(const Draw& draw, double opacity) {
         return camera({p.x + reach * .72, p.y - reach * .3, 0});
     };
     const Camera sky = [camera = view.camera](Vec p) { return camera({p.x, p.y, 0}); };
-    WITH(silhouette(1.8, opacity, GROUND_SHADOW), viewing({sun, view.warp, true}))
+    WITH(silhouette(1.8, opacity, SHADOW), viewing({sun, view.warp, true}))
         draw();
-    WITH(silhouette(3.5, opacity * .5, GROUND_SHADOW), viewing({sky, view.warp, true}))
+    WITH(silhouette(3.5, opacity * .5, SHADOW), viewing({sky, view.warp, true}))
         draw();
 }
 
@@ -248,7 +250,7 @@ Walls slab(Plan plan, double z0, double z1, const Material& material, const Mate
 Gable gable(Plan plan, double z, double rise, Axis ridge, const RoofStyle& style, const Material& end) {
     const Plan p = ridge == ALONG_X ? plan : Plan{plan.y0, plan.x0, plan.y1, plan.x1};
     auto place = [ridge](double a, double b, double h) { return ridge == ALONG_X ? Vec{a, b, h} : Vec{b, a, h}; };
-    const double eave = style.eave, middle = (p.y0 + p.y1) / 2, half = (p.y1 - p.y0) / 2, overhang = eave * .8;
+    const double eave = style.eave, middle = (p.y0 + p.y1) / 2, half = (p.y1 - p.y0) / 2, overhang = eave * .65;
     const double sag = min(7.0, (p.x1 - p.x0) / 16), trim = clamp(half / 8, 3.0, 5.5);
     auto slope = [=](double side) {
         return Patch([=](double u, double v) {
@@ -278,7 +280,9 @@ Gable gable(Plan plan, double z, double rise, Axis ridge, const RoofStyle& style
     tube(front.trace({0, -.02}, {0, 1.06}), style.trim, trim * .7, .7);
     tube(front.trace({-.01, 1}, {1, 1}), style.trim, trim + .5, .8);
     tube(front.trace({1, -.03}, {1, 1.08}), style.trim, trim, .8);
-    return {wall(face.point(0, 0), face.point(1, 0), rise), front};
+    // Ornaments stand a little proud of the gable wall, or the barge boards would cut across them.
+    const Vec proud = place(overhang * .6, 0, 0);
+    return {wall(face.point(0, 0) + proud, face.point(1, 0) + proud, rise), front};
 }
 
 Walls hip(Plan plan, double z, double rise, const RoofStyle& style, double inset) {

@@ -67,7 +67,7 @@ Point project(Vec p);
 Path outline(const Vecs& corners, bool close = true);
 
 /// Draws the shadows, cast and contact, that the solids of `draw` would throw on the ground. Two filters.
-void castShadow(const Draw& draw, double opacity = .36);
+void castShadow(const Draw& draw, double opacity = .3);
 /// True while castShadow() is at work, when detail may be left out.
 bool castingShadow();
 

@@ -60,8 +60,7 @@ void hibiscusHedge() {
     });
     for (double x : range(-20, 24, 8))
         for (Vec bloom : {Vec{x + jit(2), 7, rnd(5, 18)}, Vec{x + jit(4), jit(4), 23}})
-            if (chance(.8))
-                prop([] { flower(0, 0, 4, "#f0384a"); }, bloom, .75);
+            prop([] { flower(0, 0, 4, "#f0384a"); }, bloom, .75);
 }
 
 void harbourWall() {
@@ -154,8 +153,9 @@ void salutingGun() {
 
 void treasureHeap() {
     prop([] { form("M-60 0Q-30 -22 0 -24Q34 -22 60 0Q0 30 -60 0Z", "#e8a820", 6); }, {}, .5);
-    prop(props::chest, {-4, -4, 5}, .4);
-    prop([] { props::coins(80, 62, 22); }, {9, 9, 0}, .4);
+    prop([] { props::coins(70, 70, 26); }, {}, .42);
+    prop(props::chest, {-2, -2, 3}, .4);
+    prop([] { props::coins(170, 66, 30); }, {10, 10, 0}, .42);
     prop(props::goblet, {-10, 17, 0}, .17);
     prop(props::crown, {19, 1, 2}, .19);
     prop([] { props::gem(RED); }, {12, 15, 4}, .1);
@@ -232,7 +232,7 @@ void tikiTotem() {
         fill(disc(up(n * 25 + 25), 11.5 - n * .7), PINE, 1, OAK, .7);
     }
     prop([] { broadleaf(ORANGE); }, up(75), .42);
-    prop([] { fern(); }, {4, 15, 0}, .42);
+    prop([] { fern(); }, {18, 2, 0}, .42);
 }
 
 void oldAnchor() {

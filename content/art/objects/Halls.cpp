@@ -72,9 +72,8 @@ void goldenKraken() {
     prop(props::tankard, {34, 35, 12}, .12);
     prop(props::pineapple, {44, 35, 12}, .15);
     barrelTable({26, 60, 0});
-    lampPost({64, 62, 0}, 44);
-    bunting({-3, 56, 62}, {64, 62, 44});
-    bunting({52, 14, 62}, {64, 62, 44});
+    lampPost({64, 30, 0});
+    bunting({-2, 55, 50}, {52, 16, 50});
 }
 
 void meetingHall() {
@@ -119,8 +118,8 @@ void townHall() {
         windowBox(walls.left, u, .38);
     }
     windows(walls.right, 2, .42, RED, 1);
-    const Walls slopes = hip(hall, 72, 44, roof);
-    dormer(slopes.right, .5, .22, roof);
+    const Walls slopes = hip(hall, 72, 38, roof);
+    chimney(slopes.right, .6, .45, 22);
     const Plan tower{-21, 14, 19, 48};
     // The tower's side is cut off where it enters the wall and the roof.
     Walls shaft = walls;
@@ -142,10 +141,10 @@ void townHall() {
     hip(tower, 136, 44, {shingles(ROOF_BLUE, 8), BONE, 6});
     flag(tower.centre(176), 20);
     stairs(-19, 17, 48, 6, 2, stones("#d8d0c4"));
-    for (double x : {-32, 32})
-        lampPost({x, 62, 0});
-    shrub({-52, 42, 0}, "#ff6a8a");
-    shrub({52, 44, 0}, WHITE);
+    shrub({-58, 40, 0}, "#ff6a8a");
+    shrub({52, 42, 0}, WHITE);
+    for (double x : {-26, 28})
+        lampPost({x, 63, 0});
 }
 
 void piratesParliament() {
@@ -222,9 +221,9 @@ void luckyParrot() {
     prop(props::parrot, foot + up(120), .5);
     fill(level({-18, 48, 6, 70}, 0).cell(), RED, 1, GOLD, 1.4);
     die({-44, 56, 0}, 12, 10, RED, BONE);
-    die({28, 56, 0}, -10, 12, BONE, PITCH);
-    die({29, 55, 24}, 22, 8, TEAL, BONE);
-    prop([] { props::coins(); }, {58, 30, 0}, .3);
+    die({46, 52, 0}, -10, 12, BONE, PITCH);
+    die({47, 51, 24}, 22, 8, TEAL, BONE);
+    prop([] { props::coins(); }, {18, 62, 0}, .3);
     post(58, -18, 28, 3.6);
     WITH(across({61, -18, 30}, {1, 0, 0})) {
         for (double angle : range(0, 360, 30))

@@ -111,8 +111,8 @@ void keelCottage() {
     ivy(walls.left, .04, 32);
     // The boat lies keel up, with its bow towards x.
     const Patch boat([](double u, double v) {
-        const double fullness = std::pow(1 - std::pow(max(0.0, u - .45) / .55, 2.6), .62), round = v * PI * .8;
-        return Vec{-42 + 96 * u, 30 * fullness * std::cos(round), 41 + 34 * std::sqrt(fullness) * std::sin(round)};
+        const double fullness = 1.001 - std::pow(max(0.0, u - .5) / .5, 2.6), round = v * PI * .8;
+        return Vec{-42 + (110 - 20 * std::sin(round)) * u, 30 * fullness * std::cos(round), 41 + 34 * std::sin(round)};
     });
     planks("#3f94dc", 7, 400)(boat.part(0, .5, 1, 1));
     planks("#3f94dc", 7, 400)(boat.part(0, 0, 1, .625));
@@ -150,7 +150,7 @@ void bosunsHouse() {
 
 void crookedLodgings() {
     auto lean = [](double z) { return 7 * std::sin(z / 21) + z * .04; };
-    post(42, 30, 58, 2.6);
+
     WITH(warped([=](Vec p) { return Vec{p.x + lean(p.z) * .5, p.y - lean(p.z) * .4, p.z + p.x * p.z * .0007}; })) {
         const Walls ground = storey({-30, -30, 22, 22}, 0, 36, bricks());
         door(ground.left, .3, TEAL, .78);
@@ -168,10 +168,11 @@ void crookedLodgings() {
         porthole(top.end, .5, .3, .8);
         stovepipe(top.slope.point(.3, .7), 20);
     }
-    beam({44, -22, 0}, {27, -22, 60}, 3.6, WOOD);
+    beam({44, -12, 0}, {27, -12, 44}, 3.6, WOOD);
+    post(46, -36, 64, 2.6);
     post(-42, 44, 58, 2.6);
     washing({-42, 44, 56}, {22, 30, 66});
-    washing({42, 30, 54}, {30, -30, 70});
+    washing({30, 24, 70}, {46, -36, 62});
     tub({16, 38, 0}, 7, 8, "#bfeaff");
 }
 

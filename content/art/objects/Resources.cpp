@@ -7,8 +7,8 @@ namespace {
 
 constexpr Colour BARK = "#96602f";
 
-void shade(double w, double shift = .3) {
-    spot(w * shift, w * .06, w * 1.25, w * .56, GROUND_SHADOW, .5);
+void shade(double w) {
+    spot(w * .22, w * .06, w * 1.1, w * .5, GROUND_SHADOW, .55);
 }
 
 void grassAround(double w, int clumps) {
@@ -23,9 +23,9 @@ void grassAround(double w, int clumps) {
 /// The dappled shadow of a crown, and the dark patch at the foot of its trunk.
 void treeShade(double r) {
     WITH(silhouette(2.2, .34, GROUND_SHADOW)) {
-        fill(ell(0, 1, r * .36, r * .17) + taper({{0, 0}, {r * .5, 2}}, 9, 7), INK);
-        for (Point p : ring(r * .5, 3, r * .4, r * .17, 8, .3))
-            fill(ell(p, r * .3, r * .13), INK);
+        fill(ell(0, 2, r * .3, r * .14) + ell(r * .42, 3, r * .46, r * .2), INK);
+        for (Point p : ring(r * .42, 3, r * .52, r * .25, 11, .25))
+            fill(ell(p, r * rnd(.1, .2), r * .07), INK);
     }
 }
 
@@ -49,7 +49,7 @@ void trunk(double girth, double height, double spread, Colour c = BARK) {
 /// Clumps of leaves filling a dome, with blossom or fruit dotted over each.
 void crown(Point centre, double rx, double ry, double clump, Colour c,
            const std::function<void(Point)>& ornament = {}) {
-    Points clumps = ring(centre.x, centre.y, rx - clump, ry - clump * .7, static_cast<int>(3.4 * rx / clump), .12);
+    Points clumps = ring(centre.x, centre.y, rx - clump, ry - clump * .7, static_cast<int>(3 * rx / clump), .24);
     std::ranges::sort(clumps, {}, &Point::y);
     for (Point p : ring(centre.x - 2, centre.y - ry * .22, (rx - clump) * .45, (ry - clump * .7) * .35,
                         rx > clump * 2.6 ? 5 : 2, .2))
@@ -96,6 +96,7 @@ void fan(double r, Colour c) {
 void fanPalm() {
     treeShade(40);
     const Point top = palmTrunk(68, -5, 8);
+    fill(ell(top + Point{0, -4}, 22, 20), "#14604c");
     for (double angle : {-115, 115, -78, 78, -38, 38, 0, -160, 165})
         WITH(at(top, 1, angle + jit(6))) {
             const double stalk = abs(angle) > 150 ? -2 : 17;
@@ -163,9 +164,12 @@ void listTrees(Library& lib) {
     listPlain(lib, "t_8", [] {
         treeShade(54);
         trunk(6, 58, 26, "#8a6448");
-        WITH(at(0, 7))
-            crown({0, -80}, 50, 27, 18, "#3f9a3c");
-        crown({0, -84}, 50, 28, 17, "#f2582e", [](Point p) { flower(p.x, p.y, 2.4, "#ffb85a"); });
+        for (Point p : {Point{4, -98}, {-27, -80}, {30, -76}, {-2, -70}}) {
+            foliage(p + Point{0, 6}, 22, "#3f9a3c", 9.5);
+            foliage(p + Point{-1, -3}, 19, tone("#f8643a", -p.x / 200), 8);
+            for (Point bloom : ring(p.x, p.y - 3, 11, 7, 5, .5))
+                flower(bloom.x, bloom.y, 2.4, "#ffc86a");
+        }
         for (Point p : ring(4, 3, 20, 8, 7, .6))
             fill(ell(p, 2, 1.1), "#f2582e");
     });
@@ -232,7 +236,7 @@ void pricklyPear() {
 void listPlant(Library& lib, int number, double width, Draw draw) {
     listPlain(lib, "p_" + to_string(number), [=] {
         WITH(at(0, 4)) {
-            shade(width, .22);
+            shade(width);
             draw();
         }
     });
@@ -301,8 +305,12 @@ void listPlants(Library& lib) {
     });
     listPlant(lib, 16, 36, [] {
         foliage({0, -30}, 25, "#1a6a50", 10);
-        for (double x : {-24, 20, -4})
-            tube(path("M{} -4C{} -66 {} -66 {} -30", x * .4, x * .5, x * 1.9, x * 1.5 + 4), "#8a4a3a", 2, .5);
+        for (double x : {-22, 20, 9}) {
+            const Points cane = spline({{x * .3, -24}, {x * .7, -52}, {x * 1.4, -48}, {x * 1.7, -30}}, 6);
+            tube(poly(cane, false), "#8a5a3a", 1.4, .4);
+            for (Point p : cane)
+                fill(lens(p, p + polar(7, rnd(180, 360)), 4), "#3a9a50", 1, "#1a5a38", .5);
+        }
         foliage({-14, -13}, 19, "#26804a", 10);
         foliage({15, -11}, 19, "#1f7448", 10);
         for (Point p : ring(0, -20, 20, 12, 11, .6))
@@ -367,7 +375,7 @@ void skullRock() {
 
 void springCrag() {
     const Colour c = "#a09c98";
-    put([] { coconutPalm(70, 14, .7, "#74c82c"); }, 52, -104);
+    put([] { coconutPalm(70, 14, .7, "#74c82c"); }, 52, -92);
     lump(56, -8, 66, 112, c, true);
     lump(-88, -14, 52, 88, c, true);
     lump(-20, 4, 64, 158, c, true);

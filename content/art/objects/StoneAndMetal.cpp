@@ -83,7 +83,7 @@ void stoneworks() {
         beam(tread - Vec{0, 7, 0}, tread + Vec{0, 7, 0}, 2.6, PINE);
     }
     wheel(axle + Vec{0, 7, 0}, {0, 1, 0}, 24, 8, WOOD);
-    crane({22, -14, 0}, 104, {20, 14, 0}, [](Vec hook) { blockStack(hook - up(14), 1, 14, MARBLE); });
+    crane({14, -12, 0}, 112, {34, -6, 0}, [](Vec hook) { blockStack(hook - up(14), 1, 14, MARBLE); });
     blockStack({-26, 36, 0}, 3, 9, MARBLE);
     prop(giantHead, {28, 26, 0}, .92);
     ladder({44, 12, 0}, {36, 12, 36}, {0, 4, 0}, PINE);
@@ -145,8 +145,8 @@ void smeltingHouse() {
     porthole(top.end, .5, .3, .9);
     dormer(top.slope, .42, .3, {sheeting(COPPER, 6), "#48a890"}, bricks());
     blockStack({-28, 34, 0}, 3, 8, "#d0e0ec");
-    for (const Vec foot : {Vec{40, 14, 0}, Vec{40, 40, 0}})
-        post(foot.x, foot.y, 36, 3.6, IRON);
+    post(34, 12, 36, 3.6, IRON);
+    beam({34, 12, 34}, {34, 28, 34}, 2.6, IRON);
     slab({6, 24, 24, 40}, 0, 5, painted(IRON));
     fill(level({8, 26, 22, 38}, 5).cell(), MOLTEN);
     WITH(at(project({34, 28, 34}), 1, -38)) {
@@ -155,6 +155,8 @@ void smeltingHouse() {
     }
     const Point lip = project({34, 28, 34}) + Point{-14, 0}, pool = project({15, 32, 5});
     tube(path("M{} {}Q{} {} {} {}", lip.x, lip.y, pool.x, lip.y + 2, pool.x, pool.y), MOLTEN, 3, 0);
+    beam({34, 34, 30}, {34, 45, 30}, 2.6, IRON);
+    post(34, 45, 32, 3.6, IRON);
     afterwards({16, 32, 10}, [] { spot(0, 0, 22, 18, "#ffc050", .45); });
 }
 
@@ -209,7 +211,7 @@ void crystalMine() {
     const Colour c = "#b8aec0";
     prop([=] { boulder(30, 50, c); }, {14, -30, 0}, 1);
     prop([] { crystals(30, "#ffd0ec"); }, {18, -32, 44}, 1);
-    prop([=] { boulder(50, 74, c, true); }, {-14, -14, 0}, 1);
+    prop([=] { boulder(50, 74, c); }, {-14, -14, 0}, 1);
     prop([] { crystals(40); }, {-16, -24, 66}, 1);
     const Patch mouth = wall({-28, 14, 0}, {2, 14, 0}, 38);
     fill(mouth.cell(), linear({GLOOM, "#40508a"}));
@@ -220,6 +222,7 @@ void crystalMine() {
     tube(mouth.column(0) + mouth.column(1), WOOD, 5.5, .6);
     tube(mouth.trace({-.16, 1}, {1.16, 1}), PINE, 6.5, .6);
     prop(props::lantern, {8, 16, 22}, .16);
+    shrub({-40, 4, 0}, NONE, 9);
     prop([=] { boulder(16, 20, c); }, {32, 2, 0}, 1);
     prop([] { crystals(24); }, {34, 26, 0}, 1);
     slab({-21, 28, -5, 46}, 5, 18, planks("#69738a", 6), painted(GLOOM));

@@ -41,7 +41,7 @@ constexpr Landmark LANDMARKS[] = {
     // Crags and giant trees to steer by.
     {"s_3_5x5", {9, 39}}, {"s_15_5x4", {14, 19}}, {"s_5_4x4", {10, 10}}, {"s_4_3x3", {26, 12}}, {"s_4_3x3", {17, 36}},
     {"s_6_2x2", {34, 6}}, {"s_6_2x2", {6, 30}}, {"s_7_2x2", {44, 41}}, {"s_7_2x2", {15, 43}}, {"s_8_3x2", {13, 30}},
-    {"s_8_3x2", {21, 6}}, {"t_5_2x2", {18, 12}}, {"t_5_2x2", {7, 17}}, {"t_6_2x2", {20, 38}}, {"t_7_2x2", {22, 28}},
+    {"s_8_3x2", {21, 6}}, {"t_5_2x2", {18, 12}}, {"t_5_2x2", {7, 17}}, {"t_6_2x2", {20, 38}}, {"t_7_2x2", {23, 32}},
     {"t_7_2x2", {36, 42}}, {"p_15", {20, 19}}, {"p_15", {12, 13}}, {"p_16", {13, 25}}, {"p_16", {23, 16}},
     // The grove that frames the landing beach and gives the first timber.
     {"t_2", {38, 5}}, {"t_1", {40, 4}}, {"t_9", {42, 4}}, {"t_4", {36, 7}}, {"t_1", {35, 9}}, {"t_8", {33, 10}},
@@ -101,8 +101,8 @@ double appeal(char kind, Square square) {
         return 0.5 * jungle(place) + 0.25 * seaside - 0.4 * heath(place) + 0.2 * noise(place, 3, 11) + whim -
                0.2 * settled;
     if (kind == 's')
-        return 0.55 * heath(place) - 0.15 * jungle(place) + 0.35 * noise(place, 2.5, 12) + whim - 0.2 * settled;
-    return 0.5 * jungle(place) - 0.2 * heath(place) + 0.3 * noise(place, 3, 11) + whim - 0.2 * settled;
+        return 0.3 * heath(place) - 0.1 * jungle(place) + 0.35 * noise(place, 2.5, 12) + whim - 0.2 * settled;
+    return 0.38 * jungle(place) + 0.3 * noise(place, 3, 11) + whim - 0.2 * settled;
 }
 
 std::string species(char kind, Square square) {
@@ -176,7 +176,7 @@ void StartingMap::reserveClearings() {
         const Place place = centreOf(square);
         cell(square).reserved = fromTrail(place) < 1.1 || apart(place, {40, 11}) < 8 ||
                                 apart(place, {28.5, 20.5}) < 2.6 || apart(place, {37, 30}) < 4.6 ||
-                                apart(place, {10, 44}) < 1.8;
+                                apart(place, {10, 44}) < 1.8 || apart(place, {20, 25}) < 3;
     }
 }
 

@@ -104,7 +104,7 @@ private:
         const Relief bed([&](Place place) {
             const double depth = min(0.0, _land.at(place)) * (1 + .3 * noise(place, 6, 32) + .12 * noise(place, 2, 33));
             // The water must be at its deepest by the time it meets the plain colour beyond the painting.
-            return min(depth, DEEP * (min(1.0, fromFrame(pointOf(place)) / 130) - 1));
+            return min(depth, DEEP * (std::sqrt(clamp(fromFrame(pointOf(place)) / 200, 0.0, 1.0)) - 1));
         });
         fill(rect(PAINTING.grown(40)), DEPTHS[0]);
         constexpr int BANDS = 42, LAST = std::size(DEPTHS) - 1;
@@ -118,13 +118,13 @@ private:
     void paintSeabed() const {
         scatter(46, [&](Point p, Place place) {
             const double depth = -_land.at(place), reef = noise(place, 3.2, 34);
-            if (depth < 1.2 || depth > 5 || reef < .35 || fromFrame(p) < 90)
+            if (depth < 1.2 || depth > 5 || reef < .5 || fromFrame(p) < 90)
                 return;
             const double r = rnd(16, 40);
-            fill(rounded(ring(p.x, p.y, r * 1.3, r * .6, 9, .3)), "#0a7aa8", .13);
+            fill(rounded(ring(p.x, p.y, r * 1.3, r * .6, 9, .3)), "#0a8ab8", .11);
             for (Point head : ring(p.x, p.y, r * .6, r * .3, 4, .8))
                 fill(rounded(ring(head.x, head.y, rnd(5, 12), rnd(3, 6), 8, .35)),
-                     pick<Colour>({"#0a7a98", "#0a7a98", "#1a9a78", "#e88ab0", "#f0d070"}), .26);
+                     pick<Colour>({"#0a7aa8", "#0a8ab0", "#10a890", "#8af0d8"}), .24);
         });
         scatter(330, [&](Point p, Place place) {
             if (const double depth = -_land.at(place); depth > 1.2 && depth < 4 && fromFrame(p) > 90)

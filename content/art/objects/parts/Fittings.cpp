@@ -108,7 +108,7 @@ void windowBox(const Patch& wall, double u, double v, Colour bloom) {
 
 void porthole(const Patch& wall, double u, double v, double scale) {
     WITH(wall.decal(u, v, scale)) {
-        fill(ell(0, 0, 5.5), linear({"#f08a1e", "#ffe98a"}));
+        fill(ell(0, 0, 5.5), linear({"#1c5a98", "#7adcf4"}));
         tube(ell(0, 0, 6), BRASS, 2.4, .5);
         gleam("M-2.500 0Q-2 -2.500 0 -2.800", 1);
     }

@@ -120,7 +120,7 @@ Vec dome(Vec base, double radius, Colour c, Colour ribs) {
                 rib.push_back(base + towards(heading, girth(v)) + up(height * v));
             line(outline(rib, false), ribs ? ribs : tone(c, -.5), ribs ? 1.4 : .8, .9);
         }
-    tube(drum(base, 1, radius + .5).row(0), ribs ? ribs : tone(c, -.1), 2.8, .5);
+    tube(drum(base, 1, radius + .5).trace({.03, 0}, {.97, 0}), ribs ? ribs : tone(c, -.1), 2.8, .5);
     return base + up(height - 1);
 }
 

@@ -21,7 +21,7 @@ void caskHead(double radius) {
 
 void prop(const Draw& draw, Vec where, double scale) {
     if (castingShadow())
-        return fill(disc(where + up(20 * scale), 24 * scale), INK);
+        return fill(disc(where + up(7), measure(draw).w * scale * .27), INK);
     WITH(at(project(where), scale))
         draw();
 }
