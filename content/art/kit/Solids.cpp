@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec SUNWARD{-.38, .58, .72};
 /// Between the shadow of grass and that of sand, since buildings stand on both.
-constexpr Colour SHADOW = "#2c3058";
+constexpr Colour SHADOW = "#1e3658";
 
 struct View {
     Camera camera = iso;

@@ -109,18 +109,24 @@ void keelCottage() {
     windowBox(walls.left, .74, .46);
     window(walls.right, .5, .44, BLUE, .8);
     ivy(walls.left, .04, 32);
+    stovepipe({-6, -16, 68}, 28);
     // The boat lies keel up, with its bow towards x.
     const Patch boat([](double u, double v) {
         const double fullness = 1.001 - std::pow(max(0.0, u - .5) / .5, 2.6), round = v * PI * .8;
         return Vec{-42 + (110 - 20 * std::sin(round)) * u, 30 * fullness * std::cos(round), 41 + 34 * std::sin(round)};
     });
-    planks("#3f94dc", 7, 400)(boat.part(0, .5, 1, 1));
+    planks(BONE, 7, 400)(boat.part(0, .5, 1, 1));
     planks("#3f94dc", 7, 400)(boat.part(0, 0, 1, .625));
-    line(boat.row(.12), BONE, 3.4, 1, BUTT);
+    planks(BONE, 7, 400)(boat.part(0, .42, 1, .625));
+    line(boat.row(.42), RED, 2.4, 1, BUTT);
     tube(boat.row(0) + boat.trace({0, 0}, {0, .7}), PINE, 3.2, .6);
-    tube(boat.row(.625), OAK, 4, .6);
-    porthole(boat, .5, .3, 1);
-    stovepipe({-22, -8, 72}, 20);
+    const Vec heel = boat.point(0, .625);
+    planks(PINE, 5)(quad(heel + Vec{-13, 0, -16}, heel + Vec{0, 0, -26}, heel + up(7), heel + Vec{-15, 0, 7}));
+    planks(PINE, 7)(wall(heel, boat.point(1, .625), 6));
+    tube(outline({boat.point(1, .625) + up(5), boat.point(1, .3), boat.point(1, -.06)}, false), PINE, 4, .6);
+    for (double u : {.22, .5})
+        porthole(boat, u, .2, .8);
+
     beam({38, 26, 0}, {33, 20, 30}, 2, PINE);
     cask({40, -8, 0});
     prop(props::anchor, {30, 38, 0}, .22);

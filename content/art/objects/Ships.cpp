@@ -36,7 +36,7 @@ const Ship TALL_TALE{.hull = {196, 32, 34}, .band = "#1c8f9c", .stripe = RED, .g
                      .masts = {{.36, 204, 2}, {.7, 176, 2, true}}, .berth = {22, -18, 0}};
 const Ship SALT_VIXEN{.hull = {226, 38, 40}, .strakes = "#8a3428", .band = PITCH, .canvas = "#d8402e", .stripe = "#a82838", .badge = BONE, .colours = PITCH,
                       .guns = 6, .castles = 1, .figurehead = true,
-                      .masts = {{.25, 186, 1}, {.5, 240, 2, true}, {.79, 184, 2}}, .berth = {36, 0, 0}};
+                      .masts = {{.25, 186, 1}, {.5, 240, 2}, {.79, 196, 2, true}}, .berth = {36, 0, 0}};
 const Ship QUEENS_RETURN{.hull = {256, 43, 50}, .strakes = "#f0e4cc", .band = "#2a58b0", .trim = GOLD, .canvas = WHITE, .stripe = "#8cc8f8",
                          .badge = GOLD, .colours = PLUM, .guns = 7, .gunDecks = 2, .castles = 2, .figurehead = true,
                          .masts = {{.27, 222, 2}, {.53, 276, 3}, {.8, 214, 2, true}}, .berth = {50, -4, 0}};

@@ -94,7 +94,7 @@ private:
             }
             return;
         }
-        const Colour wood = ruined() ? "#b49c78" : "#d09a58";
+        const Colour wood = ruined() ? "#b49c78" : "#b47c48";
         for (Vec pile : piles({plan.x0, plan.y0, 0}, {plan.x1, plan.y0, 0}))
             post(pile.x, pile.y, DECK + 7, 6.5, tone(wood, -.45));
         for (double y : {plan.y0 + 4, plan.centre().y, plan.y1 - 3})
@@ -103,7 +103,7 @@ private:
             const double decay = ruined() ? clamp((x + 56) / 120, .04, .8) : 0;
             const bool gone = chance(decay * .75), broken = chance(decay * 1.3), patched = _level == 2 && chance(.3);
             const double end = broken ? lerp(plan.y0, plan.y1, rnd(.35, .8)) : plan.y1 + jit(1.5);
-            const Colour c = tone(_level == 2 && !patched ? "#c0a070" : patched ? PINE : wood, jit(.08));
+            const Colour c = tone(_level == 2 && !patched ? "#b09470" : patched ? PINE : wood, jit(.08));
             if (!gone)
                 slab({x, plan.y0 + jit(1.5), x + 7.6, end}, DECK - 2.5, DECK, painted(c), boards(c, 8));
         }
@@ -129,9 +129,10 @@ private:
         const Patch slip = quad({-76, -86, DECK}, {70, -86, -1}, {70, -124, -1}, {-76, -124, DECK});
         for (double u : range(.03, 1, .085))
             if (!ruined() || chance(.6))
-                tube(slip.trace({u, -.1}, {u + (ruined() ? jit(.04) : 0), 1.1}), ruined() ? "#94805c" : WOOD, 3.6, .5);
-        tube(slip.row(.2) + slip.trace({0, .8}, {ruined() ? .55 : 1, .8}), ruined() ? "#b49c78" : PINE, 3.6, .6);
-        WITH(placed({-12, -105, DECK + 1}))
+                tube(slip.trace({u, -.1}, {u + (ruined() ? jit(.04) : 0), 1.1}), ruined() ? "#94805c" : "#6a4a38", 3.6,
+                     .5);
+        tube(slip.row(.2) + slip.trace({0, .8}, {ruined() ? .55 : 1, .8}), ruined() ? "#b49c78" : "#8a6444", 3.6, .6);
+        WITH(placed({-18, -105, DECK + 3}))
             if (_level == 3 || _level == 4)
                 boatFrame({84, 16, 17}, _level == 3 ? 0 : .8);
             else if (_level >= 5)
@@ -152,7 +153,7 @@ private:
         }
         plankStack({-104, -64, -62, -52}, _level + 1, DECK);
         if (_level >= 3)
-            crane({6, -54, DECK}, 62 + _level * 3, {6, -34, 0}, [](Vec hook) {
+            crane({10, -26, DECK}, 62 + _level * 3, {36, -8, 0}, [](Vec hook) {
                 lyingCask(hook - up(6), {8, 0, 0}, 6);
             });
         else
@@ -161,8 +162,8 @@ private:
         cask({-66, 4, DECK});
         prop(props::coil, {-44, 4, DECK}, .2);
         if (_level >= 4) {
-            crate({8, -8, DECK});
-            sack({-8, 2, DECK});
+            crate({-22, -22, DECK});
+            sack({-20, -4, DECK});
             lampPost({-122, 10, DECK});
         }
         logPile({-132, 58, 0}, {52, 0, 0}, 5.5);

@@ -65,7 +65,7 @@ void cobbles() {
     for (double x : range(-HALF + 4.8, HALF, 9.6))
         for (double y : range(-HALF + 4.8, HALF, 9.6))
             paver(rounded(ring(x + jit(.6), y + jit(.6), 5, 5, 7, .12), .45),
-                  tone(pick<Colour>({"#b4b4bc", "#c0b8b0", "#a4acbc"}), jit(.1)));
+                  tone(pick<Colour>({"#c4c0bc", "#d0c4b0", "#b4b4bc"}), jit(.1)));
 }
 
 void herringbone() {
@@ -109,7 +109,7 @@ LIBRARY("objects") {
     listRoad(lib, 1, "#ecc880", sandPath);
     listRoad(lib, 2, "#6e4624", boardwalk);
     listRoad(lib, 3, "#efe2cc", shellPath);
-    listRoad(lib, 4, "#8a8078", cobbles);
+    listRoad(lib, 4, "#968670", cobbles);
     listRoad(lib, 5, "#d8b890", herringbone);
     listRoad(lib, 6, "#8a9058", flagstones);
     listRoad(lib, 7, "#c8c8c0", mosaic);

@@ -19,8 +19,8 @@ namespace game {
 
 namespace {
 
-/// Squares beyond the stage whose objects may still reach into it.
-constexpr int CULLING_MARGIN = 4;
+/// Squares beyond the stage whose objects may still reach into it: the tallest rise 420 pixels.
+constexpr int CULLING_MARGIN = 6;
 /// The box of a figure whose picture has not arrived yet.
 constexpr Point DEFAULT_FIGURE_SIZE{54, 80};
 
@@ -77,7 +77,8 @@ void GameScene::showGround() {
     _surfaceImage->setXY(shown.topLeft());
 
     // Near its corners the camera looks past the ground picture.
-    _sea->setVisible(!_groundBounds.contains(shown.topLeft()) || !_groundBounds.contains({shown.right(), shown.bottom()}));
+    _sea->setVisible(!_groundBounds.contains(shown.topLeft()) ||
+                     !_groundBounds.contains({shown.right(), shown.bottom()}));
     _sea->setXY(shown.topLeft());
     _sea->setScale(shown.width, shown.height);
 }
@@ -116,7 +117,8 @@ bool GameScene::isFigureVisible(const GameDisplayObject& figure) const {
 
 bool GameScene::checkRectCollisionWithSceneRect(const Rect& rect) const {
     const Point topLeft = globalToLocal({0, 0});
-    const Rect widened{topLeft.x, topLeft.y, _stageWidth / zoomValue() + rect.width, _stageHeight / zoomValue() + rect.height};
+    const Rect widened{topLeft.x, topLeft.y, _stageWidth / zoomValue() + rect.width,
+                       _stageHeight / zoomValue() + rect.height};
     return widened.intersects(rect);
 }
 
@@ -137,7 +139,8 @@ void GameScene::displayObjects(bool newItem) {
                   [this](const auto& thing) { return thing->destroyed() || !thing->sector() || thing == _tempObject; });
     std::ranges::stable_sort(_renderObjects, {}, depthOf);
     // Most steps of a walk or a drag leave the order as it was.
-    if (std::ranges::equal(_renderObjects, _objectsLayer->children(), [](const auto& a, const auto& b) { return a.get() == b.get(); }))
+    if (std::ranges::equal(_renderObjects, _objectsLayer->children(),
+                           [](const auto& a, const auto& b) { return a.get() == b.get(); }))
         return;
     _objectsLayer->removeChildren();
     for (const auto& thing : _renderObjects)
