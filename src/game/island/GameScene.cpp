@@ -120,10 +120,8 @@ void GameScene::remove() {
 }
 
 void GameScene::keyboardBack() {
-    if (Menu* menu = Main::instance().menu()) {
-        menu->afterVerification();
+    if (Menu* menu = Main::instance().menu())
         menu->showOverGame();
-    }
 }
 
 void GameScene::eventLostFocus() {

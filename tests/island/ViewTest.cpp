@@ -1,0 +1,152 @@
+#include "game/core/Core.h"
+#include "game/hud/HUD.h"
+#include "game/island/GameScene.h"
+#include "game/island/IsometricCamera.h"
+#include "game/island/IsometricSquare.h"
+#include "game/objects/GameResource.h"
+#include "game/objects/figures/PlayerObject.h"
+#include "game/objects/views/GameObjectSprite.h"
+#include "support/IslandTest.h"
+
+namespace game {
+namespace {
+
+using View = IslandTest;
+
+constexpr Point MIDDLE{640, 376};
+
+std::array<int, 3> resourceCounts() {
+    return {GameResource::treesNumber(), GameResource::stonesNumber(), GameResource::plantsNumber()};
+}
+
+TEST_F(View, OpensOnTheAvatarAndDragsAsFarAsTheRim) {
+    EXPECT_EQ(island().playerObject()->localToGlobal({}), MIDDLE);
+    driver.drag(MIDDLE, MIDDLE + Point{-120, 60});
+    EXPECT_EQ(island().playerObject()->localToGlobal({}), (MIDDLE + Point{-120, 60}));
+    EXPECT_FALSE(island().playerObject()->isMoving()) << "a drag is no tap";
+
+    for (int drags = 0; drags < 8; ++drags)
+        driver.drag(MIDDLE, MIDDLE + Point{-300, 150});
+    EXPECT_EQ(island().camera()->currentSector().j, 1);
+}
+
+TEST_F(View, ZoomKeepsItsCentreAndItsLimits) {
+    for (const double notch : {1, -1}) {
+        for (int turns = 0; turns < 20; ++turns)
+            driver.wheel(MIDDLE, notch);
+        EXPECT_THAT(island().zoomValue(), testing::AllOf(testing::Gt(0.7), testing::Lt(1.5)));
+        EXPECT_NEAR(island().zoomValue(), notch > 0 ? 1.5 : 0.7, 0.06);
+        EXPECT_LT(distance(island().playerObject()->localToGlobal({}), MIDDLE), 0.01);
+    }
+    tapSquare({42, 11});
+    waitUntilIdle();
+    EXPECT_EQ(avatarSquare(), (GridPoint{42, 11}));
+}
+
+TEST_F(View, AGlideHidesTheHudAndALaterOneReplacesIt) {
+    island().moveCameraToSquare(20, 20, 1, true);
+    driver.wait(0.5);
+    EXPECT_FALSE(currentHud()->isOnStage());
+    island().moveCameraToSquare(30, 30, 1);
+    driver.wait(1.1);
+    EXPECT_EQ(island().camera()->currentSector(), (GridPoint{30, 30}));
+    EXPECT_TRUE(currentHud()->isOnStage());
+    EXPECT_FALSE(island().blockMoving());
+}
+
+TEST_F(View, OnlyWhatIsInViewIsDrawnBackToFront) {
+    const GameObjectSprite* behind = put("t_1", {43, 9}, 1);
+    const GameObjectSprite* before = put("t_1", {45, 11}, 1);
+    const Sprite& layer = *island().getLayerByKey("objects");
+    EXPECT_LT(layer.indexOf(behind), layer.indexOf(island().playerObject()));
+    EXPECT_GT(layer.indexOf(before), layer.indexOf(island().playerObject()));
+
+    island().setView(43, 25);
+    EXPECT_FALSE(behind->isOnStage());
+    EXPECT_TRUE(island().shipObject()->isOnStage()) << "the wreck is linked to no square";
+}
+
+TEST_F(View, WavesBreakOnOneSideOfTheVisibleShore) {
+    for (int refresh = 0; refresh < 6; ++refresh) {
+        driver.wait(3);
+        island().update();
+        EXPECT_EQ(island().surfaceObjects()->numChildren(), 5);
+        EXPECT_NE(driver.sees("wave_0"), driver.sees("wave_1"));
+    }
+}
+
+class Clearing : public IslandTest {
+protected:
+    static void clearResources() {
+        for (const GridPoint place : island().geometry().footprint({49, 49}, 50, 50))
+            if (const auto* resource = as<GameResource>(island().getObject(place))) {
+                GameResource::updateResourcesCount(resource->type(), -1);
+                square(place).removeVirtualChild();
+                square(place).clearRecord();
+            }
+    }
+};
+
+TEST_F(Clearing, FiveOfEachKindGrowBackEveryTwoMinutesUpToTheCaps) {
+    driver.wait(121);
+    EXPECT_THAT(resourceCounts(), testing::ElementsAre(115, 180, 232));
+
+    clearResources();
+    driver.wait(120);
+    EXPECT_THAT(resourceCounts(), testing::ElementsAre(5, 5, 5));
+    playAgain(3600);
+    EXPECT_THAT(resourceCounts(), testing::ElementsAre(35, 35, 35));
+    playAgain(-500);
+    EXPECT_THAT(resourceCounts(), testing::ElementsAre(35, 35, 35));
+    playAgain(1e9);
+    EXPECT_THAT(resourceCounts(), testing::ElementsAre(115, 180, 232));
+}
+
+TEST_F(Clearing, RegrowthWaitsForAPlacementAndUsesOnlyEmptyGround) {
+    clearResources();
+    for (const GridPoint place : std::vector(island().emptySquares()))
+        island().removeEmptySquare(place.i, place.j);
+    const GridPoint ship = island().shipObject()->sector()->gridPosition();
+    for (const GridPoint place : {ship, GridPoint{0, 0}, avatarSquare(), GridPoint{40, 12}})
+        island().addEmptySquare(place);
+
+    island().addNewItem("d_st_1", {});
+    driver.wait(130);
+    EXPECT_THAT(resourceCounts(), testing::ElementsAre(0, 0, 0));
+    island().cancelAddingBuilding();
+    driver.wait(15);
+    EXPECT_THAT(resourceCounts(), testing::ElementsAre(1, 0, 0));
+    EXPECT_EQ(square({40, 12}).xmlData().attr("fgType"), "t");
+}
+
+TEST_F(Clearing, AShipLeavesNoLinksAndNoWalkableWaterBehind) {
+    const Ref<GameObjectSprite> ship = put("sh_2_2x1", {47, 22});
+    island().moveObject(ship->gameObject(), -47, 0);
+    island().moveObject(ship->gameObject(), 3, 0);
+    EXPECT_EQ(ship->sector(), &square({47, 22})) << "neither footprint is inside the grid";
+
+    island().moveObject(ship->gameObject(), -1, -2);
+    EXPECT_EQ(square({47, 22}).xmlData().attr("fg"), "");
+    EXPECT_EQ(square({46, 20}).xmlData().attr("fg"), "sh_2_2x1");
+    island().takeOffGrid(ship);
+    for (const GridPoint place : {GridPoint{47, 22}, {46, 22}, {46, 20}, {45, 20}}) {
+        EXPECT_TRUE(square(place).empty() && !square(place).object() && !square(place).refSquare());
+        EXPECT_FALSE(square(place).available());
+        EXPECT_EQ(island().pointIndexOf(place), -1);
+    }
+}
+
+TEST_F(View, ClosingTheGameLetsASecondIslandBeBuilt) {
+    island().addNewItem("r_1", {});
+    Main::instance().game().loadPlayer("Anne");
+    GraphicsLoader::instance().load("surface");
+    Main::instance().initPlayerDependContents();
+    driver.waitUntil([] { return island().gameCreated(); }, "the second island");
+    closeWindows();
+    tapSquare({42, 11});
+    waitUntilIdle();
+    EXPECT_EQ(avatarSquare(), (GridPoint{42, 11}));
+}
+
+} // namespace
+} // namespace game
