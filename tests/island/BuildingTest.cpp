@@ -8,7 +8,7 @@
 #include "game/player/SaveManager.h"
 #include "game/player/save/InventorBuffor.h"
 #include "game/player/save/MarketBuffor.h"
-#include "game/windows/OutOfWindow.h"
+#include "game/windows/shortage/OutOfWindow.h"
 #include "support/IslandTest.h"
 #include "support/Reports.h"
 
@@ -172,7 +172,8 @@ TEST_F(Building, SellingPaysHalfAndTakesTheReputationBack) {
 
     ClickAction::setSellingMode(true);
     tapSquare(HOUSE);
-    EXPECT_THAT((std::array{player().gold(), player().reputation(), player().houseInhabitants()}), ElementsAre(1625, 15, 0));
+    EXPECT_THAT((std::array{player().gold(), player().reputation(), player().houseInhabitants()}),
+                ElementsAre(1625, 15, 0));
     EXPECT_EQ(rowOf(HOUSE), " 0");
     EXPECT_TRUE(square(HOUSE).available());
 

@@ -1,20 +1,21 @@
+#include "game/player/Player.h"
 #include "game/core/Core.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
 #include "game/objects/buildings/GameBuilding.h"
 #include "game/objects/countdowns/FeedingAction.h"
 #include "game/objects/countdowns/WorkAction.h"
-#include "game/player/Player.h"
+#include "game/objects/views/GameObjectSprite.h"
 #include "game/player/SaveManager.h"
 #include "game/player/save/GamePlayBuffor.h"
 #include "game/player/save/InventorBuffor.h"
 #include "game/player/save/SceneBuffor.h"
 #include "game/quests/tutorial/TutorialManager.h"
-#include "game/windows/CannotDoWindow.h"
-#include "game/windows/LevelUpWindow.h"
-#include "game/windows/MiniItemBuyWindow.h"
-#include "game/windows/OutOfWindow.h"
-#include "game/windows/RateUsWindow.h"
+#include "game/windows/rewards/LevelUpWindow.h"
+#include "game/windows/rewards/RateUsWindow.h"
+#include "game/windows/shortage/CannotDoWindow.h"
+#include "game/windows/shortage/MiniItemBuyWindow.h"
+#include "game/windows/shortage/OutOfWindow.h"
 #include "support/IslandTest.h"
 #include "support/Reports.h"
 
@@ -100,7 +101,8 @@ TEST_F(Economy, ALevelUpRefillsRaisesTheLimitsAndCarriesTheRestOver) {
     EXPECT_EQ(queued<LevelUpWindow>(), 4);
     EXPECT_EQ(queued<RateUsWindow>(), 1);
     playAgain();
-    EXPECT_THAT((std::array{player().level(), player().maxExperiencePerLvl(), player().maxEnergyPerLvl(), player().maxFoodLvl()}),
+    EXPECT_THAT((std::array{player().level(), player().maxExperiencePerLvl(), player().maxEnergyPerLvl(),
+                            player().maxFoodLvl()}),
                 ElementsAre(5, 330, 19, 30));
 
     player().updateExperience(200000);
@@ -145,7 +147,8 @@ TEST_F(Economy, RecordedBuildingsArePutBackOnlyOnEmptyGround) {
     inventory.addBuilding("b1_1", {-4, 900});
     playAgain();
 
-    EXPECT_THAT((std::array{square({40, 12}).xmlData().attr("fg"), square({40, 12}).xmlData().attr("state")}), ElementsAre("b1_1", "4"));
+    EXPECT_THAT((std::array{square({40, 12}).xmlData().attr("fg"), square({40, 12}).xmlData().attr("state")}),
+                ElementsAre("b1_1", "4"));
     EXPECT_EQ(player().houseInhabitants(), 2);
     EXPECT_FALSE(island().getObject(37, 14));
     EXPECT_EQ(square({40, 13}).state(), 0);
@@ -164,7 +167,9 @@ TEST_F(TimeAway, ClosingTheWindowSavesAndTheTimeAwayIsCaughtUp) {
     island().collectAllDrops();
     player().updateEnergy(10 - player().energy());
     player().updateGold(7);
-    const auto state = [] { return std::tuple(player().gold(), player().wood(), player().activeItems()[0]->vitality, avatarSquare()); };
+    const auto state = [] {
+        return std::tuple(player().gold(), player().wood(), player().activeItems()[0]->vitality, avatarSquare());
+    };
     const auto before = state();
     const double due = app().wallClock() + secondsToNextEnergy();
 

@@ -1,6 +1,7 @@
 #include "support/IslandTest.h"
 
 #include "game/core/Core.h"
+#include "game/hud/HUD.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
@@ -28,7 +29,8 @@ ProfileTest::ProfileTest() {
 }
 
 void ProfileTest::enterName() {
-    driver.waitUntil([] { return Main::instance().menu() && Main::instance().menu()->newPlayerWindow(); }, "the name entry");
+    driver.waitUntil([] { return Main::instance().menu() && Main::instance().menu()->newPlayerWindow(); },
+                     "the name entry");
     driver.wait(1);
     driver.tap("alert_ok");
     driver.type(NAME);
@@ -82,6 +84,9 @@ IslandTest::IslandTest() {
     skipTutorials();
     play();
     closeWindows();
+    // The first day's reward.
+    player().values().gold = 0;
+    currentHud()->refreshHud();
 }
 
 IsometricSquare& IslandTest::square(GridPoint place) {

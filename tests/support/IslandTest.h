@@ -40,7 +40,7 @@ protected:
     static GameScene& island();
 };
 
-/// A test that starts on the home island, with the tutorials behind it and the avatar on its starting square.
+/// A test that starts on the home island, with the tutorials behind it, no gold and the avatar on its starting square.
 class IslandTest : public ProfileTest {
 protected:
     IslandTest();
