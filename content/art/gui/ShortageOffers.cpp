@@ -10,7 +10,6 @@ constexpr Box PANE{9, 45, 191, 174};
 void offerCard(double width) {
     ui::card({0, 0, width, 360});
     ui::showcase({PANE.x, PANE.y, width - 19, PANE.h}, ui::PREMIUM_GLOW);
-    ui::divider(width / 2, 284, width - 60);
 }
 
 void tabPlate(bool chosen) {

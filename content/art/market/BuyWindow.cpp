@@ -6,9 +6,9 @@ namespace {
 
 void buyWindow() {
     ui::window({0, 0, 780, 500}, {.beam = 34});
-    ui::divider(390, 182, 640);
+    ui::divider(70, 182, 640);
     ui::card({62, 194, 246, 250});
-    ui::showcase({70, 202, 229, 229}, ui::SKY_GLOW, true);
+    ui::showcase({70, 202, 229, 229}, ui::SKY_GLOW);
     ui::inset({528, 200, 192, 172});
 }
 

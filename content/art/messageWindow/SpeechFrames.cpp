@@ -22,7 +22,7 @@ void straps() {
 
 LIBRARY("messageWindow") {
     ui::addSlices(lib, 471, {{"top", 34}, {"content", 160}, {"bottom", 44}}, [](Box box) { ui::panel(box, 16); });
-    lib.picture("link", 70, 112, straps).alsoIn("cannotEnterMapWindow");
+    lib.picture("link", 80, 112, [] { put(straps, 10, 0); }).alsoIn("cannotEnterMapWindow");
     ui::addButton(lib, {"okBtnON", "okBtnOFF"}, 180, 58);
 }
 

@@ -14,6 +14,8 @@ constexpr Rect ICON{14, 50, OrderCard::WIDTH - 28, 138};
 constexpr Point TIME{MIDDLE, 226};
 constexpr double TIME_LEADING = -3;
 constexpr Rect PRICE_STRIP{12, 262, OrderCard::WIDTH - 24, 56};
+constexpr double PRICE_INSET = 10;
+constexpr double PRICE_COLUMN_STEP = 104;
 constexpr double PRICE_ICON = 25;
 constexpr Point BUTTON{MIDDLE, 362};
 
@@ -43,8 +45,9 @@ void OrderCard::addPrice(const Price& price, int columns) {
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         const auto tag = PriceTag::forOrder(price[i], PRICE_ICON);
-        tag->centreOn({PRICE_STRIP.x + (i % columns + 0.5) * PRICE_STRIP.width / columns,
-                       PRICE_STRIP.y + (row + 0.5) * PRICE_STRIP.height / rows});
+        tag->centreOn({MIDDLE, PRICE_STRIP.y + (row + 0.5) * PRICE_STRIP.height / rows});
+        if (columns > 1)
+            tag->setX(PRICE_STRIP.x + PRICE_INSET + i % columns * PRICE_COLUMN_STEP);
         addChild(tag);
     }
 }
