@@ -98,11 +98,19 @@ void renderAll(std::vector<Unrendered> missing, const Cache& cache) {
     });
 }
 
-/// The names of a painting's tiles, or else the names that the picture was given.
+bool isCutUp(const art::Picture& picture) {
+    return picture.kind == Kind::TILES || picture.kind == Kind::CUTOUTS;
+}
+
+/// The names of a painting's tiles or cutouts, or else the names that the picture was given.
 std::vector<art::Picture::Name> namesOf(const art::Picture& picture) {
-    if (picture.kind != Kind::TILES)
+    if (!isCutUp(picture))
         return picture.names;
     std::vector<art::Picture::Name> names;
+    for (const art::Picture::Cutout& cutout : picture.cutouts)
+        names.push_back(cutout.name);
+    if (picture.kind == Kind::CUTOUTS)
+        return names;
     for (int row = 0; row < picture.tiling.rows; ++row)
         for (int column = 0; column < picture.tiling.columns; ++column)
             names.push_back({picture.names.front().library, picture.tileName(column, row)});
@@ -136,7 +144,7 @@ bool Gallery::wanted(const art::Picture::Name& name) const {
     const auto matches = [&](const std::string& pattern) {
         return pattern == name.library || fnmatch(pattern.c_str(), labelOf(name).c_str(), 0) == 0;
     };
-    return _patterns.empty() || std::ranges::any_of(_patterns, matches);
+    return _patterns.empty() ? name.library != art::SAMPLES : std::ranges::any_of(_patterns, matches);
 }
 
 void Gallery::hang(const art::Picture& picture, const std::vector<std::string>& keys) {
@@ -144,7 +152,7 @@ void Gallery::hang(const art::Picture& picture, const std::vector<std::string>& 
         throw std::runtime_error("the picture is empty");
     const auto names = namesOf(picture);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        Entry entry{picture.kind == Kind::TILES ? std::vector{keys[i]} : keys, picture.kind == Kind::CLIP};
+        Entry entry{isCutUp(picture) ? std::vector{keys[i]} : keys, picture.kind == Kind::CLIP};
         entry.area = _cache.facts(entry.keys.front()).area;
         hang(names[i], entry);
     }
@@ -167,8 +175,12 @@ art::Box Gallery::box(const std::string& library, const std::string& name) const
     return {1. * area.x, 1. * area.y, 1. * area.width, 1. * area.height};
 }
 
+Image Gallery::image(const std::string& library, const std::string& name) const {
+    return Image::fromPng(readFile(_cache.pngFile(find(library, name).keys.front())));
+}
+
 art::Mask Gallery::mask(const std::string& library, const std::string& name) const {
-    const Image image = Image::fromPng(readFile(_cache.pngFile(find(library, name).keys.front())));
+    const Image image = this->image(library, name);
     art::Mask mask{box(library, name)};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -25,6 +25,7 @@ public:
     const std::vector<std::string>& faults() const { return _faults; }
     const Cache& cache() const { return _cache; }
 
+    Image image(const std::string& library, const std::string& name) const;
     art::Box box(const std::string& library, const std::string& name) const override;
     art::Mask mask(const std::string& library, const std::string& name) const override;
 

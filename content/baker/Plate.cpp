@@ -59,6 +59,20 @@ void drawTiles(const art::Picture& picture, const std::function<void(Plate)>& ta
     }
 }
 
+void drawCutouts(const art::Picture& picture, const std::function<void(Plate)>& take) {
+    art::Drawing drawing;
+    drawFrame(picture, 0);
+    for (const art::Picture::Cutout& cutout : picture.cutouts) {
+        const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * cutout.scale)); };
+        const art::Box window = cutout.window;
+        Plate plate{.perRow = cutout.copies,
+                    .area = {pixels(window.x), pixels(window.y), pixels(window.w), pixels(window.h)},
+                    .bleed = cutout.bleed};
+        plate.cells.assign(cutout.copies, drawing.svg(window.grown(cutout.bleed / cutout.scale)));
+        take(std::move(plate));
+    }
+}
+
 } // namespace
 
 std::string Plate::key() const {
@@ -73,8 +87,10 @@ std::string Plate::key() const {
 Plate::Rendered Plate::render() const {
     const int count = static_cast<int>(cells.size());
     Image image(perRow * area.width, (count + perRow - 1) / perRow * area.height);
+    Image cell(0, 0);
     for (int i = 0; i < count; ++i) {
-        const Image cell = Image::fromSvg(cells[i], area.width + 2 * bleed, area.height + 2 * bleed);
+        if (i == 0 || cells[i] != cells[i - 1])
+            cell = Image::fromSvg(cells[i], area.width + 2 * bleed, area.height + 2 * bleed);
         image.draw(cell, i % perRow * area.width - bleed, i / perRow * area.height - bleed);
     }
     Rect kept = trimmed ? image.visibleBounds() : Rect{0, 0, image.width(), image.height()};
@@ -93,6 +109,7 @@ void drawPlates(const art::Picture& picture, const std::function<void(Plate)>& t
     case Kind::SHEET: return take(framesPlate(picture, 0, picture.frames));
     case Kind::SPRITE: return take(spritePlate(picture));
     case Kind::TILES: return drawTiles(picture, take);
+    case Kind::CUTOUTS: return drawCutouts(picture, take);
     case Kind::CLIP:
         for (int frame = 0; frame < picture.frames; ++frame)
             take(framesPlate(picture, frame, 1));

@@ -3,6 +3,7 @@
 #include "baker/ContactSheet.h"
 #include "baker/DataFiles.h"
 #include "baker/Packs.h"
+#include "baker/Proofs.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -103,11 +104,15 @@ int run(int argc, char** argv) {
     looking->add_option("--width", options.style.width, "The sheet's width")->check(CLI::Range(100, 8000));
     looking->add_option("--zoom", options.style.zoom, "The scale of the sheet's pictures")->check(CLI::Range(.05, 8.));
     looking->add_option("--background", options.style.background, "The sheet's colour, as #rrggbb");
+    CLI::App* proof = app.add_subcommand("proof", "Put scenes together as the game will, and check them");
+    proof->add_option("patterns", options.patterns, "The start of their names, such as Island_0_3")->required();
+    proof->add_option("--pngs", options.pngs, "Write the pictures into this folder")->required();
     CLI11_PARSE(app, argc, argv);
 
-    const Faults faults = art->parsed()    ? bakeArt(options)
-                          : data->parsed() ? installData({options.data, options.generated}, options.application)
-                                           : look(options);
+    const Faults faults = art->parsed()     ? bakeArt(options)
+                          : data->parsed()  ? installData({options.data, options.generated}, options.application)
+                          : proof->parsed() ? writeProofs(options.patterns, Cache(options.cache), options.pngs)
+                                            : look(options);
     for (const std::string& fault : faults)
         fmt::print(stderr, "error: {}\n", fault);
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -25,8 +25,9 @@ std::string Drawing::define(const char* tag, const std::string& attributesAndCon
     const auto [entry, isNew] = _references.try_emplace(attributesAndContent);
     if (isNew) {
         const std::string id = "d" + to_string(_references.size());
-        _definitions.append("<").append(tag).append(" id='").append(id).append("' ");
-        _definitions.append(attributesAndContent).append("</").append(tag).append(">");
+        std::string& definition = _definitions.emplace_back("<");
+        definition.append(tag).append(" id='").append(id).append("' ");
+        definition.append(attributesAndContent).append("</").append(tag).append(">");
         entry->second = "url(#" + id + ")";
     }
     return entry->second;
@@ -100,19 +101,38 @@ std::string Drawing::defineMask(const Draw& draw) {
     return define("mask", mask);
 }
 
+std::string Drawing::definitionsUsedBy(const std::string& svg) const {
+    constexpr std::string_view REFERENCE = "url(#d";
+    std::vector<bool> used(_definitions.size());
+    const auto mark = [&](const std::string& text) {
+        for (auto found = text.find(REFERENCE); found != text.npos; found = text.find(REFERENCE, found + 1))
+            used.at(std::strtoul(&text[found + REFERENCE.size()], nullptr, 10) - 1) = true;
+    };
+    mark(svg);
+    // A definition can only refer to earlier ones.
+    for (std::size_t i = used.size(); i-- > 0;)
+        if (used[i])
+            mark(_definitions[i]);
+    std::string definitions;
+    for (std::size_t i = 0; i < used.size(); ++i)
+        if (used[i])
+            definitions += _definitions[i];
+    return definitions;
+}
+
 std::string Drawing::svg(Box window) const {
     std::string out = path("<svg xmlns='http://www.w3.org/2000/svg' viewBox='{} {} {} {}' stroke-linejoin='round' "
                            "stroke-linecap='round' color-interpolation-filters='sRGB'><defs>",
                            window.x, window.y, window.w, window.h);
-    out.append(_definitions).append("</defs>");
+    std::string body;
     for (std::size_t i = 0; i < _elements.size(); ++i) {
         const Element& element = _elements[i];
         if (!element.extent.empty() && element.extent.box().grown(2).meets(window))
-            out += element.svg;
+            body += element.svg;
         else
             i = element.last;
     }
-    return out + "</svg>";
+    return out.append(definitionsUsedBy(body)).append("</defs>").append(body).append("</svg>");
 }
 
 } // namespace art

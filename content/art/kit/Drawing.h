@@ -56,10 +56,12 @@ private:
         std::size_t last = 0;
     };
 
+    std::string definitionsUsedBy(const std::string& svg) const;
+
     Drawing* _outer;
     std::vector<Element> _elements;
     std::vector<Group> _groups;
-    std::string _definitions;
+    std::vector<std::string> _definitions;
     std::unordered_map<std::string, std::string> _references;
 };
 

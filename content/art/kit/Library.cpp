@@ -89,6 +89,16 @@ Picture& Library::tiles(const Tiling& tiling, std::function<std::string(int, int
     return tiles;
 }
 
+Picture& Library::cutouts(std::vector<Picture::Cutout> cutouts, Draw draw) {
+    Picture& painting = add(Picture::Kind::CUTOUTS, cutouts.at(0).name.name, 0, 0, still(std::move(draw)));
+    painting.cutouts = std::move(cutouts);
+    return painting;
+}
+
+void Library::proof(std::function<Proof(const Baked&)> assemble) {
+    _catalogue.proofs[_name] = std::move(assemble);
+}
+
 void Library::dataFile(const std::string& path, std::function<std::string(const Baked&)> write) {
     _catalogue.dataFiles.push_back({path, std::move(write)});
 }

@@ -6,6 +6,7 @@
 #include "kit/Canvas.h"
 
 #include <deque>
+#include <map>
 
 namespace art {
 
@@ -22,9 +23,20 @@ struct Tiling {
 
 /// One entry of a library, as listed. Its operations can be chained onto the call that lists it.
 struct Picture {
-    enum class Kind { FIXED, SPRITE, SHEET, CLIP, TILES };
+    enum class Kind { FIXED, SPRITE, SHEET, CLIP, TILES, CUTOUTS };
     struct Name {
         std::string library, name;
+    };
+    /// A window onto a painting, kept as a picture of its own.
+    struct Cutout {
+        Name name;
+        Box window;
+        /// The picture's pixels to one unit of the painting.
+        double scale = 1;
+        /// As for tiles.
+        int bleed = 0;
+        /// How many times the window is repeated, side by side.
+        int copies = 1;
     };
 
     /// The same pixels under another name in the same library.
@@ -45,6 +57,7 @@ struct Picture {
     bool symmetric = false;
     Tiling tiling;
     std::function<std::string(int column, int row)> tileName;
+    std::vector<Cutout> cutouts;
 };
 
 /// Which pixels of a baked picture are solid.
@@ -70,14 +83,27 @@ struct DataFile {
     std::function<std::string(const Baked&)> write;
 };
 
+/// A library's pictures put together as the game will show them, for the artist to look at.
+struct Proof {
+    int width = 0, height = 0;
+    /// Pictures by name, from back to front, each with its top left corner.
+    std::vector<std::pair<std::string, Point>> pictures;
+    /// Drawn over a second copy.
+    Draw notes;
+    std::vector<std::string> faults;
+};
+
 /// Everything that the LIBRARY blocks list.
 struct Catalogue {
     std::deque<Picture> pictures;
     std::vector<DataFile> dataFiles;
+    std::map<std::string, std::function<Proof(const Baked&)>> proofs;
 };
 
 /// The name of the "library" whose pictures are written as single files, pictures/NAME.png.
 inline constexpr const char* LOOSE = "pictures";
+/// The name of the "library" whose pictures are only there to be looked at; a whole bake passes them over.
+inline constexpr const char* SAMPLES = "samples";
 
 class Library {
 public:
@@ -100,6 +126,10 @@ public:
     Picture& clip(const std::string& name, int width, int height, int frames, DrawFrame draw);
     /// One painting, drawn once, whose first tile has its top left at the origin.
     Picture& tiles(const Tiling& tiling, std::function<std::string(int column, int row)> tileName, Draw draw);
+    /// One painting, drawn once, of which only the cutouts are kept.
+    Picture& cutouts(std::vector<Picture::Cutout> cutouts, Draw draw);
+    /// What `saltcrown-bake proof` shows of this library.
+    void proof(std::function<Proof(const Baked&)> assemble);
     /// A file that joins those of content/data, written once the pictures are baked. Throwing stops the bake.
     void dataFile(const std::string& path, std::function<std::string(const Baked&)> write);
 
