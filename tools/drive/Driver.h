@@ -71,6 +71,8 @@ public:
     void showSquare(int i, int j);
     /// Does that, then taps what stands on the square, or its ground.
     void tapSquare(int i, int j);
+    /// Waits for the tutorial's arrow and taps what it points at. Fails if the speech window covers that point.
+    void tapArrow();
     void drag(rt::Point from, rt::Point to);
     void wheel(rt::Point point, double notches);
     void type(std::string_view text);

@@ -37,7 +37,8 @@ public:
     Point point() { return {number(), number()}; }
 
     Key key() {
-        static const std::map<std::string, Key> KEYS{{"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}};
+        static const std::map<std::string, Key> KEYS{
+            {"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}};
         const auto found = KEYS.find(word());
         if (found == KEYS.end())
             throw Failure("the keys are back, enter and backspace");
@@ -60,12 +61,14 @@ const std::map<std::string, Command> COMMANDS{
     {"wait", [](Driver& driver, Words& words) { driver.wait(words.number()); }},
     {"away", [](Driver& driver, Words& words) { driver.away(words.number()); }},
     {"restart", [](Driver& driver, Words& words) { driver.restart(words.atEnd() ? 0 : words.number()); }},
-    {"tap", [](Driver& driver, Words& words) { words.atName() ? driver.tap(words.word()) : driver.tap(words.point()); }},
+    {"tap",
+     [](Driver& driver, Words& words) { words.atName() ? driver.tap(words.word()) : driver.tap(words.point()); }},
     {"tap-square",
      [](Driver& driver, Words& words) {
          const Point square = words.point();
          driver.tapSquare(toInt(square.x), toInt(square.y));
      }},
+    {"tap-arrow", [](Driver& driver, Words&) { driver.tapArrow(); }},
     {"drag",
      [](Driver& driver, Words& words) {
          const Point from = words.point();
