@@ -117,7 +117,7 @@ std::string species(char kind, Square square) {
     if (kind == 's')
         return stony  ? oneOf({1, 1, 2, 2, 10, 10, 11, 12, 13, 13, 14})
                : wild ? oneOf({9, 9, 9, 1, 14})
-                      : oneOf({1, 2, 9, 10, 12});
+                      : oneOf({1, 1, 2, 2, 2, 9, 9, 10, 12});
     return stony  ? oneOf({5, 5, 8, 11, 11, 14})
            : wild ? oneOf({1, 1, 2, 2, 3, 4, 4, 6, 10, 13, 13})
                   : oneOf({1, 3, 4, 6, 7, 8, 9, 12, 14});

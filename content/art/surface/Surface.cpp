@@ -4,6 +4,8 @@
 #include "Terrain.h"
 #include "kit/Kit.h"
 #include "kit/Nature.h"
+#include "kit/Props.h"
+#include "kit/Solids.h"
 
 namespace art {
 namespace {
@@ -97,6 +99,7 @@ public:
         paintTrails();
         paintGrass();
         paintSeamarks();
+        paintWreckage();
     }
 
 private:
@@ -332,6 +335,25 @@ private:
             if (chance(.4))
                 flower(p.x, p.y - 3, 6, "#ffb0d0");
         });
+    }
+
+    /// What came ashore with the player. It lies flat or in the water, since the avatar walks over the painting.
+    static void paintWreckage() {
+        for (const auto& [place, heading] : {std::pair<Place, double>{{46.3, 6.6}, 20},
+                                             {{46.5, 7.1}, 110},
+                                             {{46.4, 13.4}, 60},
+                                             {{48.6, 6.9}, 150},
+                                             {{48.2, 12.4}, 10}})
+            WITH(at(pointOf(place), 1.5), placed({}, heading)) {
+                const Plan plank{-rnd(11, 17), -3, rnd(11, 17), 3};
+                fill(level(plank.grown(1.5), -1).cell(), inland(place) > 0 ? "#c89a58" : WHITE, .7);
+                slab(plank, 0, 2, planks("#b88a58", 6));
+            }
+        WITH(at(pointOf({48.5, 8.4}), 1.5)) {
+            fill(rounded(ring(2, 1, 21, 8, 12, .14)), WHITE, .88);
+            WITH(clipped("M-40 -60H40V-2Q0 12 -40 -2Z"))
+                put(props::barrel, -5, 10, .3, 32);
+        }
     }
 
     Relief _land{aground};
