@@ -102,10 +102,10 @@ TEST_F(Building, TheEdgeOfTheStageScrollsWithTheObjectUnderThePointer) {
     const Point grip = island().tempObject()->localToGlobal({0, -10});
     const double before = island().x();
     stage().press(grip);
-    stage().movePointer({1200, grip.y});
+    stage().movePointer({80, grip.y});
     driver.wait(1);
-    EXPECT_NEAR(island().x(), before - 24 * 20, 20);
-    EXPECT_NEAR(island().tempObject()->localToGlobal({}).x, 1200, 0.01);
+    EXPECT_NEAR(island().x(), before + 24 * 20, 20);
+    EXPECT_NEAR(island().tempObject()->localToGlobal({}).x, 80, 0.01);
 }
 
 TEST_F(Building, APurchaseEndsAMoveInProgress) {

@@ -82,7 +82,7 @@ TEST_F(Economy, EnergyIsSpentFromTheExtraPoolFirstAndRegenerates) {
 
     EXPECT_FALSE(player().checkAndUpdateEnergy(-16));
     EXPECT_EQ(player().energy(), 15);
-    driver.see("noenergy");
+    driver.until("noenergy");
     EXPECT_EQ(queued<OutOfWindow>(), 1);
 }
 
