@@ -30,6 +30,7 @@ Drop::Drop(const std::string& name, std::string type, int amount, std::function<
 }
 
 void Drop::fly(Point from, Point to) {
+    _landing = to;
     const auto advance = [this, curve = std::array{from, somewhereAbove(from), somewhereAbove(to), to}](double t) {
         setXY(bezier(curve, t));
         setScale(t);

@@ -16,6 +16,7 @@ public:
 
     /// Throws the drop in an arc.
     void fly(Point from, Point to);
+    Point landing() const { return _landing; }
     /// Puts the drop on its layer, from which moment it can pay.
     void addToParent(Sprite* layer);
     void remove() { removeFromParent(); }
@@ -27,6 +28,7 @@ private:
 
     std::string _type;
     int _amount;
+    Point _landing;
     std::function<void()> _pay;
 };
 

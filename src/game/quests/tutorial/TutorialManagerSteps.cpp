@@ -8,6 +8,7 @@
 #include "game/island/IsometricSquare.h"
 #include "game/objects/GameObject.h"
 #include "game/objects/figures/PlayerObject.h"
+#include "game/objects/views/Drop.h"
 #include "game/objects/views/DropManager.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/quests/Quest.h"
@@ -27,10 +28,25 @@ constexpr Point AT_RUINED_SHIPYARD{60, 20};
 constexpr Point AT_REPAIRED_SHIPYARD{150, 50};
 constexpr MarketWindow::Place HOUSE_IN_MARKET{1, 3, 0};
 constexpr double GLIDE_TIME = 2;
+constexpr double SOLID_REACH = 10;
 constexpr double RETRY_TIME = 0.1;
 
-Point centreOf(const GameObjectSprite& view) {
-    return view.sector()->worldPosition() + view.contentBitmap()->boundsInParent().center();
+bool isSolidAround(const Image& picture, Point point) {
+    constexpr Point REACH[] = {{0, 0}, {-SOLID_REACH, 0}, {SOLID_REACH, 0}, {0, -SOLID_REACH}, {0, SOLID_REACH}};
+    return std::ranges::all_of(REACH, [&](Point by) { return picture.alphaAt(point.x + by.x, point.y + by.y) > 0; });
+}
+
+/// The island point to aim at for an object: the middle of its picture, moved by `offset`. Taps follow the pixels and
+/// a palm is mostly air, so the nearest solid spot stands in for an empty one.
+Point centreOf(const GameObjectSprite& view, Point offset = {}) {
+    const Image& picture = view.contentBitmapData();
+    const Point wanted = Point{picture.width() / 2.0, picture.height() / 2.0} + offset;
+    std::optional<Point> best;
+    for (double y = 0; y < picture.height(); y += SOLID_REACH / 2)
+        for (double x = 0; x < picture.width(); x += SOLID_REACH / 2)
+            if ((!best || distance({x, y}, wanted) < distance(*best, wanted)) && isSolidAround(picture, {x, y}))
+                best = Point{x, y};
+    return view.sector()->worldPosition() + view.contentBitmap()->xy() + best.value_or(wanted);
 }
 
 /// The find with that id, or else the first on the island.
@@ -176,8 +192,8 @@ void TutorialManager::onMarketLoaded() {
 void TutorialManager::throwFirstGifts() {
     const GameScene* island = currentIsland();
     DropManager::dropGroup(island->playerObject(), "player_gives_tut");
-    if (const DisplayObject* drop = island->dropLayer()->childAt(0))
-        setArrowPosition(drop->boundsInParent().center());
+    if (const Drop* drop = as<Drop>(island->dropLayer()->childAt(0)))
+        setArrowPosition(drop->landing());
 }
 
 void TutorialManager::pointAtMenuButton(const std::string& name) {
@@ -210,7 +226,7 @@ void TutorialManager::pointAtSpecialItem(const std::string& id, bool withCamera)
 
 void TutorialManager::pointAtTree() {
     if (const GameObjectSprite* tree = currentIsland()->getSector(TUTORIAL_TREE)->object())
-        pointAndGlideTo(centreOf(*tree) + AT_TREE);
+        pointAndGlideTo(centreOf(*tree, AT_TREE));
     else
         retryPointing([this] { pointAtTree(); });
 }
