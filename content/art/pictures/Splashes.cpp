@@ -41,12 +41,13 @@ void publisher() {
         for (const double spread : {120, 70})
             fill(poly({lamp, lamp + Point{side * 660, -spread}, lamp + Point{side * 660, spread * .7}}),
                  linearBetween(lamp, lamp + Point{side * 660, 0}, {{0, SUN, .55}, {1, SUN, 0}}));
+    spot(lamp, 150, 150, SUN, .7);
     WITH(tinted("#28307c", .16), outlined(1.5)) {
         put(lighthouse, 640, 418, 1.16);
         for (const Point foot : {Point{566, 462}, {716, 462}, {640, 474}})
             put([] { rock(30, 30, false, "#6c7098"); }, foot.x, foot.y, 1.9);
     }
-    spot(lamp, 130, 130, SUN, .8);
+    spot(lamp, 46, 46, SUN, .7);
     heading(640, 606, "LUMORA", 124, linear({"#fffbe0", GOLD}), "#0a0c28");
     heading(640, 668, "G  A  M  E  S", 42, "#a8d8ff", "#0a0c28");
 }

@@ -43,7 +43,7 @@ void logo() {
     WITH(dropped(3, 8, 5, .45), outlined(2.5)) {
         for (const double side : {-1, 1})
             WITH(at(0, -70), mirrored(side)) {
-                put(props::cutlass, 96, -22, 1.35, 22);
+                put(props::cutlass, 84, -44, 1.15, -16);
             }
         put(saltCrown, 0, -74, 1.05);
         const Path name = letters(0, 0, "Saltcrown", 106, Font::HEADING, 2);
