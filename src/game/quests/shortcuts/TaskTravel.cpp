@@ -22,8 +22,7 @@
 #include "game/quests/tasks/TaskPlace.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/windows/QuestWindow.h"
-#include "game/tooltips/ToolTipManager.h"
-#include "game/tooltips/ToolTipNewBuilding.h"
+#include "game/windows/market/MarketWindow.h"
 #include "game/windows/shortage/CannotEnterMapWindow.h"
 
 namespace game::TaskTravel {
@@ -124,13 +123,7 @@ void goToMarket(const std::string& target, QuestWindow& window) {
     const auto place = split(target, "#");
     if (place.size() != 2)
         return;
-    GameManager& manager = GameManager::instance();
-    if (!isAtHome())
-        manager.addGameScene();
-    if (auto* placement = as<ToolTipNewBuilding>(currentIsland()->toolTipManager()->toolTip()))
-        placement->eventTapCancel();
-    currentHud()->leaveEditor();
-    manager.openMarket(parseInt(place[0]), parseInt(place[1]));
+    MarketWindow::openAtHome(parseInt(place[0]), parseInt(place[1]));
     window.close();
 }
 

@@ -1,10 +1,15 @@
 #include "game/windows/market/MarketWindow.h"
 
+#include "game/core/Constants.h"
 #include "game/core/Core.h"
 #include "game/core/GameEvent.h"
 #include "game/core/widgets/MarketButton.h"
+#include "game/hud/HUD.h"
+#include "game/island/GameScene.h"
 #include "game/quests/tutorial/TutorialEvent.h"
 #include "game/quests/tutorial/TutorialManager.h"
+#include "game/tooltips/ToolTipManager.h"
+#include "game/tooltips/ToolTipNewBuilding.h"
 #include "game/windows/Layout.h"
 #include "game/windows/market/MarketBookmark.h"
 
@@ -37,6 +42,16 @@ MarketWindow::MarketWindow(int stageWidth, int stageHeight, int startBookmark, i
     : ShelfWindow(stageWidth, stageHeight, std::move(availableItem)),
       _start(startingPlace(startBookmark, startSubBookmark, startPage)),
       _buyWindowLibrary(std::make_shared<LibraryLease>()) {}
+
+void MarketWindow::openAtHome(int bookmark, int subBookmark) {
+    GameManager& manager = GameManager::instance();
+    if (manager.currentScene() != Constants::GAME_SCENE_ON)
+        manager.addGameScene();
+    if (auto* placement = as<ToolTipNewBuilding>(currentIsland()->toolTipManager()->toolTip()))
+        placement->eventTapCancel();
+    currentHud()->leaveEditor();
+    manager.openMarket(bookmark, subBookmark);
+}
 
 void MarketWindow::setUp() {
     ShelfWindow::setUp();

@@ -24,6 +24,10 @@ public:
     MarketWindow(int stageWidth, int stageHeight, int startBookmark = -1, int startSubBookmark = -1, int startPage = -1,
                  std::string availableItem = {});
 
+    /// Opens the market from any screen. A bought building needs the island on screen with no placement running, so
+    /// that is seen to first.
+    static void openAtHome(int bookmark, int subBookmark);
+
     /// A negative value counts as 0. It works in a blocked market too.
     void changeBookmark(int bookmark, int subBookmark, int page);
     /// Aims the tutorial's arrow at a tile of the shown list.

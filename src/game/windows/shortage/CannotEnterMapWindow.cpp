@@ -2,7 +2,6 @@
 
 #include "game/core/Constants.h"
 #include "game/core/Core.h"
-#include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/objects/buildings/GameUniqueBuilding.h"
 #include "game/objects/countdowns/WorkAction.h"
@@ -12,9 +11,9 @@
 #include "game/player/Player.h"
 #include "game/quests/windows/QuestWindow.h"
 #include "game/tooltips/ToolTipManager.h"
-#include "game/tooltips/ToolTipNewBuilding.h"
 #include "game/windows/Layout.h"
 #include "game/windows/PriceRules.h"
+#include "game/windows/market/MarketWindow.h"
 
 namespace game {
 
@@ -37,16 +36,6 @@ GameShipyardObject* shipyard() {
 
 GameShipObject* ship() {
     return as<GameShipObject>(currentIsland()->shipObject()->gameObject());
-}
-
-/// A bought building must start its placement on an island that is on screen and has none running.
-void returnToIdleIsland() {
-    if (GameManager::instance().currentScene() != Constants::GAME_SCENE_ON)
-        GameManager::instance().addGameScene();
-    if (auto* placement = as<ToolTipNewBuilding>(currentIsland()->toolTipManager()->toolTip())) {
-        placement->eventTapCancel();
-        ClickAction::setMovingMode(false);
-    }
 }
 
 } // namespace
@@ -171,9 +160,7 @@ void CannotEnterMapWindow::finishShip() {
 }
 
 void CannotEnterMapWindow::goToMarket() {
-    returnToIdleIsland();
-    GameManager::instance().openMarket(BUILDINGS_BOOKMARK,
-                                       _mode == Constants::CEMW_NO_HOUSE_MODE ? LANDMARKS_PAGE : HOUSES_PAGE);
+    MarketWindow::openAtHome(BUILDINGS_BOOKMARK, _mode == Constants::CEMW_NO_HOUSE_MODE ? LANDMARKS_PAGE : HOUSES_PAGE);
 }
 
 } // namespace game
