@@ -5,11 +5,11 @@
 namespace art {
 namespace {
 
-constexpr int WIDTH = 260, HEIGHT = 140, FRAMES = 17, PER_ROW = 15;
+constexpr int WIDTH = 340, HEIGHT = 180, FRAMES = 17, PER_ROW = 15;
 
 /// Drawn from above, with the shore along x and the sea towards positive y.
 void wave(double age) {
-    const double front = lerp(84, 30, std::sin(age * PI / 2)), reach = lerp(30, 44, age);
+    const double front = lerp(104, 42, std::sin(age * PI / 2)), reach = lerp(42, 60, age);
     auto crest = [&](double t, double behind) {
         return Point{reach * t, front + behind + 9 * t * t + 1.6 * std::sin(t * 9)};
     };
@@ -17,7 +17,7 @@ void wave(double age) {
         fill(lens(crest(-1, 3), crest(1, 3), 16, -9), "#e0fff8", .4);
         fill(lens(crest(-1, 0), crest(1, 0), lerp(8, 4, age), -17), WHITE, .95);
         fill(lens(crest(-.7, 14), crest(.6, 14), 2.4, -8), WHITE, .6);
-        for (double t : range(-.9, .95, .09)) {
+        for (double t : range(-.9, .95, .06)) {
             fill(ell(crest(t, jit(1.5)), rnd(1.8, 4) * (1.1 - t * t)), WHITE, .95);
             fill(ell(crest(t + jit(.05), rnd(4, 22) * age), rnd(.7, 1.7)), WHITE, .8);
         }

@@ -176,7 +176,8 @@ void StartingMap::reserveClearings() {
         const Place place = centreOf(square);
         cell(square).reserved = fromTrail(place) < 1.1 || apart(place, {40, 11}) < 8 ||
                                 apart(place, {28.5, 20.5}) < 2.6 || apart(place, {37, 30}) < 4.6 ||
-                                apart(place, {10, 44}) < 1.8 || apart(place, {20, 25}) < 3;
+                                apart(place, {10, 44}) < 1.8 || apart(place, {20, 25}) < 3 ||
+                                apart(place, {15.5, 20.5}) < 3.2;
     }
 }
 

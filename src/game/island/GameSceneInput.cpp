@@ -19,8 +19,7 @@ constexpr int FLAG_LOOP_START = 7;
 constexpr double FLAG_SINK = 3;
 
 bool isOpaqueAt(const GameObjectSprite& view, Point stagePoint) {
-    const Point pixel = view.contentBitmap()->globalToLocal(stagePoint);
-    return view.contentBitmapData().alphaAt(pixel.x, pixel.y) > 0;
+    return view.isSolidAt(view.contentBitmap()->globalToLocal(stagePoint));
 }
 
 bool belongsToShipyard(const GameObjectSprite& view) {
@@ -55,7 +54,8 @@ void GameScene::endPress() {
 void GameScene::eventEndMoveScene(PointerEvent& event) {
     endPress();
     auto* target = as<DisplayObject>(event.target());
-    if (event.cancelled || distance(_pressPoint, event.stagePoint) > Constants::HOFD_CLICK_OFFSET || handlesOwnClicks(target))
+    if (event.cancelled || distance(_pressPoint, event.stagePoint) > Constants::HOFD_CLICK_OFFSET ||
+        handlesOwnClicks(target))
         return;
     if (_blockPlayer)
         tapWhileBlocked(target, event.stagePoint);
@@ -81,7 +81,8 @@ void GameScene::tapWhileBlocked(DisplayObject* target, Point stagePoint) {
         if (AnimatedObject* animation = _playerObject->objectAnimation())
             animation->start();
         TutorialManager::report("start", "action_on_player");
-    } else if (TutorialManager::atStep("shipyard_1", "shipyard_1") || TutorialManager::atStep("shipyard_2", "shipyard_2")) {
+    } else if (TutorialManager::atStep("shipyard_1", "shipyard_1") ||
+               TutorialManager::atStep("shipyard_2", "shipyard_2")) {
         if (GameObjectSprite* view = viewAt(stagePoint); view && belongsToShipyard(*view))
             _clickAction->sceneTap(view);
     }

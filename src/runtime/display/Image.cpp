@@ -100,7 +100,9 @@ Image Image::withGlow(Color color, int blur, double strength, double alpha) cons
             result.at(x + blur, y + blur) = picture.at(x, y);
 
     std::vector<float> spread(result.data.size());
-    std::ranges::transform(result.data, spread.begin(), [](Pixel pixel) { return pixel.a / 255.0F; });
+    // Only the more than half opaque glows, or the shadow painted under a tree would light up like the tree.
+    std::ranges::transform(result.data, spread.begin(),
+                           [](Pixel pixel) { return std::max(0, pixel.a - 140) / 115.0F; });
     const int radius = blur / GLOW_PASSES;
     for (int pass = 0; pass < GLOW_PASSES; ++pass) {
         spread = blurAndTranspose(spread, result.width, result.height, radius);

@@ -228,7 +228,7 @@ bool PlayerObject::touches(const GameObjectSprite& view) const {
     const Point corner = xy() + box.topLeft() - view.xy() - view.contentBitmap()->xy();
     for (const double across : {0.0, 0.5, 1.0})
         for (const double down : {0.0, 0.5, 1.0})
-            if (view.contentBitmapData().alphaAt(corner.x + across * box.width, corner.y + down * box.height) > 0)
+            if (view.isSolidAt(corner + Point{across * box.width, down * box.height}))
                 return true;
     return false;
 }

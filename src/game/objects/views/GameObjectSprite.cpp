@@ -15,6 +15,8 @@ namespace {
 constexpr double DEPTH_PER_ROW = 35;
 constexpr int EFFECT_DELAY_FRAMES = 10;
 
+/// The shadows painted into pictures are never more opaque than this.
+constexpr int SHADOW_ALPHA = 140;
 constexpr int GLOW_BLUR = 10;
 constexpr double GLOW_STRENGTH = 3;
 constexpr Color SELECTED_COLOR = 0xFFFF00;
@@ -87,6 +89,10 @@ void GameObjectSprite::show(Image picture, Point offset) {
     _contentBitmap->setXY(offset);
     _gameObject->setCurrentBitmapPos(offset);
     drawGlow();
+}
+
+bool GameObjectSprite::isSolidAt(Point pixel) const {
+    return contentBitmapData().alphaAt(pixel.x, pixel.y) > SHADOW_ALPHA;
 }
 
 void GameObjectSprite::setSelection(int mode) {

@@ -25,6 +25,8 @@ public:
     Bitmap* contentBitmap() const { return _contentBitmap; }
     const Image& contentBitmapData() const { return _contentBitmap->image(); }
     void setContentBitmapData(Image image);
+    /// Whether that pixel of the picture shows the thing itself, and not air or its shadow.
+    bool isSolidAt(Point pixel) const;
 
     /// Shows the object's own picture.
     void showObject();

@@ -31,9 +31,9 @@ constexpr double GLIDE_TIME = 2;
 constexpr double SOLID_REACH = 10;
 constexpr double RETRY_TIME = 0.1;
 
-bool isSolidAround(const Image& picture, Point point) {
+bool isSolidAround(const GameObjectSprite& view, Point point) {
     constexpr Point REACH[] = {{0, 0}, {-SOLID_REACH, 0}, {SOLID_REACH, 0}, {0, -SOLID_REACH}, {0, SOLID_REACH}};
-    return std::ranges::all_of(REACH, [&](Point by) { return picture.alphaAt(point.x + by.x, point.y + by.y) > 0; });
+    return std::ranges::all_of(REACH, [&](Point by) { return view.isSolidAt(point + by); });
 }
 
 /// The island point to aim at for an object: the middle of its picture, moved by `offset`. Taps follow the pixels and
@@ -44,7 +44,7 @@ Point centreOf(const GameObjectSprite& view, Point offset = {}) {
     std::optional<Point> best;
     for (double y = 0; y < picture.height(); y += SOLID_REACH / 2)
         for (double x = 0; x < picture.width(); x += SOLID_REACH / 2)
-            if ((!best || distance({x, y}, wanted) < distance(*best, wanted)) && isSolidAround(picture, {x, y}))
+            if ((!best || distance({x, y}, wanted) < distance(*best, wanted)) && isSolidAround(view, {x, y}))
                 best = Point{x, y};
     return view.sector()->worldPosition() + view.contentBitmap()->xy() + best.value_or(wanted);
 }
