@@ -53,7 +53,7 @@ void storyBar() {
     timberBar();
     ui::parchment({250, 93, 778, 103});
     tray();
-    ui::divider(520, 173, 360);
+    ui::divider(340, 173, 360);
     WITH(dropped(1, 2, 1.5), outlined(.7)) {
         put(props::tomes, 812, 178, .78);
         put(props::quill, 888, 180, .72);

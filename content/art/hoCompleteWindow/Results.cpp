@@ -33,8 +33,8 @@ void sheet() {
         ui::card({x, 226, 328, 312}, "#fff0c8", 16);
         ui::ribbon({x + 44, 210, 240, 50}, x < 100 ? PLUM : ui::AMBER);
     }
-    ui::divider(236, 414, 240);
-    ui::divider(584, 408, 240);
+    ui::divider(116, 414, 240);
+    ui::divider(464, 408, 240);
 }
 
 void anchorPanel() {

@@ -68,7 +68,7 @@ void menuBar() {
     ui::board({-12, 0, 1304, 16}, WOOD, 3);
     for (const double x : {60, 1220})
         ui::nail(x, 58, 9);
-    ui::divider(640, 62, 420, "#e0a860");
+    ui::divider(430, 62, 420, "#e0a860");
 }
 
 void fuse() {

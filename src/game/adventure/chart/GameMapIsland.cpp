@@ -8,6 +8,7 @@ namespace {
 constexpr Point FLAG_FROM_PLATE{10, -28};
 /// The share of the plate that the name may take.
 constexpr double NAME_SHARE = 0.8;
+constexpr double NAME_LIFT = 21;
 /// The box reaches this far beyond the island on the left and at the top.
 constexpr double BOX_MARGIN = 10;
 
@@ -29,8 +30,9 @@ void GameMapIsland::addNamePlate(const LibraryLease& library, Point position) {
     const Ref<Bitmap> plate = library.bitmap(home ? "i_0_bg" : "i_name_bg", position);
     addChild(plate);
     const std::string name = textOf(home ? "island_gs" : fmt::format("island_{}", _islandId - 1));
-    addText(this, name, "GAMEMAP_ISLAND_NAME", plate->boundsInParent().center())
-        ->shrinkToFit(plate->width() * NAME_SHARE);
+    const Rect bounds = plate->boundsInParent();
+    addText(this, name, "GAMEMAP_ISLAND_NAME", {bounds.center().x, bounds.bottom() - NAME_LIFT})
+        ->shrinkToFit(bounds.width * NAME_SHARE);
 }
 
 Rect GameMapIsland::box() const {
