@@ -1,0 +1,175 @@
+// The avatar and the twelve pirates who wander round the houses. Sheets are numbered like a keypad, by the way the
+// figure faces; "actionAnimations.xml" and "Animations.xml" give the same frame counts.
+
+#include "kit/Figures.h"
+#include "kit/Icons.h"
+
+namespace art {
+namespace {
+
+using namespace figures;
+
+constexpr int NARROW = 72, WIDE = 136, TALL = 108, TALLER = 124;
+/// Room under the feet for a stride towards the viewer and for the shadow.
+constexpr int FOOTROOM = 11;
+
+constexpr double HEADINGS[] = {0, 135, 90, 45, 180, 62, 0, 225, 270, 315};
+constexpr int DIAGONALS[] = {1, 3, 7, 9};
+constexpr int STANDING = 5;
+
+constexpr Colour NAVY = "#34366e", TAN = "#d9935f", BROWN = "#9a5d3a", GINGER = "#e0681e", SOOT = "#3a2c3c";
+
+const Look CAPTAIN{.hair = "#6a3418",
+                   .style = Hair::QUEUE,
+                   .hat = Hat::TRICORN,
+                   .hatColour = NAVY,
+                   .feather = BONE,
+                   .coat = RED,
+                   .belt = SOOT,
+                   .trousers = "#f0dcb0"};
+
+const Look CREW[] = {
+    {.beard = Beard::SHORT, .hat = Hat::BANDANA, .stripes = RED, .pegLeg = true},
+    {.skin = BROWN,
+     .hair = SOOT,
+     .style = Hair::BALD,
+     .beard = Beard::MOUSTACHE,
+     .waistcoat = PLUM,
+     .belt = GOLD,
+     .trousers = TEAL,
+     .boots = NONE,
+     .girth = 1.3},
+    {.hair = GINGER,
+     .style = Hair::PLAITS,
+     .hat = Hat::BANDANA,
+     .hatColour = TEAL,
+     .waistcoat = OAK,
+     .belt = RED,
+     .trousers = NAVY,
+     .size = .95},
+    {.hair = "#e8e4e0", .beard = Beard::LONG, .hat = Hat::KNITTED, .hatColour = BLUE, .shirt = GOLD, .trousers = IRON},
+    {.skin = TAN,
+     .hair = SOOT,
+     .beard = Beard::MOUSTACHE,
+     .hat = Hat::TOQUE,
+     .hatColour = WHITE,
+     .shirt = "#8fd0f0",
+     .apron = WHITE,
+     .trousers = OAK,
+     .girth = 1.35,
+     .size = .96},
+    {.hair = STRAW,
+     .hat = Hat::STRAW,
+     .hatColour = STRAW,
+     .stripes = BLUE,
+     .belt = HEMP,
+     .trousers = WOOD,
+     .boots = NONE,
+     .girth = .9,
+     .size = .82},
+    {.skin = BROWN,
+     .hair = SOOT,
+     .style = Hair::BUN,
+     .shirt = GOLD,
+     .skirt = RED,
+     .belt = TEAL,
+     .trousers = BROWN,
+     .size = .96},
+    {.hair = SOOT,
+     .beard = Beard::LONG,
+     .hat = Hat::BICORN,
+     .hatColour = SOOT,
+     .coat = JUNGLE,
+     .trousers = IRON,
+     .eyePatch = true,
+     .girth = 1.12},
+    {.skin = TAN,
+     .hair = SOOT,
+     .style = Hair::QUEUE,
+     .hat = Hat::BANDANA,
+     .hatColour = GOLD,
+     .shirt = PLUM,
+     .belt = ORANGE,
+     .trousers = BONE,
+     .girth = .88},
+    {.hair = "#d8d0d8",
+     .style = Hair::BUN,
+     .waistcoat = PLUM,
+     .apron = BONE,
+     .skirt = BLUE,
+     .trousers = BONE,
+     .girth = 1.15,
+     .size = .9},
+    {.hair = GINGER,
+     .style = Hair::BALD,
+     .beard = Beard::SHORT,
+     .shirt = ORANGE,
+     .apron = OAK,
+     .belt = SOOT,
+     .trousers = IRON,
+     .eyePatch = true,
+     .girth = 1.25},
+    {.skin = TAN,
+     .hair = STRAW,
+     .style = Hair::PLAITS,
+     .hat = Hat::TRICORN,
+     .hatColour = OAK,
+     .feather = TEAL,
+     .coat = BLUE,
+     .belt = RED,
+     .trousers = BONE,
+     .girth = .92,
+     .size = .96},
+};
+
+struct Sheet {
+    std::string name;
+    int frames, perRow;
+    int width, height;
+};
+
+void addSheet(Library& lib, const Sheet& sheet, const Look& look, int key, std::function<Pose(double)> poseAt) {
+    lib.sheet(sheet.name, sheet.width, sheet.height, sheet.frames, sheet.perRow, [=](int frame) {
+        WITH(at(sheet.width / 2.0, sheet.height - FOOTROOM))
+            figure(look, poseAt(1.0 * frame / sheet.frames), HEADINGS[key]);
+    });
+}
+
+std::string numbered(const std::string& name, int number) {
+    return name + "_" + std::to_string(number);
+}
+
+void addWork(Library& lib, int key) {
+    const auto addSwing = [&](const char* name, int frames, const Swing& swing) {
+        addSheet(lib, {numbered(name, key), frames, std::min(frames, 15), WIDE, TALLER}, CAPTAIN, key,
+                 [=](double t) { return swinging(t, swing); });
+    };
+    addSwing("building", 13, {[] { put([] { icons::hammer(2); }, 0, 0, .8); }, 22, -35, 88, false});
+    addSwing("mining", 14, {[] { icons::pickaxe(2); }, 20, -55, 100, true});
+    addSwing("cutting", 17, {[] { put([] { icons::machete(2); }, 0, 0, .85); }, 52, -45, 118, false});
+    addSwing("chopping", key < STANDING ? 13 : 14, {[] { icons::axe(1); }, 42, -55, 88, true});
+    addSheet(lib, {numbered("collecting", key), 11, 11, WIDE, TALL}, CAPTAIN, key, gathering);
+}
+
+LIBRARY("animatedObjects") {
+    for (const int key : {1, 2, 3, 4, 6, 7, 8, 9})
+        addSheet(lib, {numbered("walking", key), 8, 8, NARROW, TALL}, CAPTAIN, key,
+                 [](double t) { return walking(t, 12); });
+    addSheet(lib, {numbered("walking", STANDING), 9, 9, NARROW, TALL}, CAPTAIN, STANDING, standing);
+    for (const int key : DIAGONALS)
+        addWork(lib, key);
+    addSheet(lib, {"idle_spyglass", 24, 12, WIDE, TALL}, CAPTAIN, 3, spying);
+    addSheet(lib, {"idle_stretch", 24, 12, NARROW + 16, TALL}, CAPTAIN, STANDING, stretching);
+    addSheet(lib, {"waking_up", 30, 15, NARROW + 24, TALLER}, CAPTAIN, STANDING, waking);
+
+    for (int index = 0; index < std::ssize(CREW); ++index) {
+        const std::string pirate = numbered("pirate", index + 1);
+        for (const int key : DIAGONALS)
+            addSheet(lib, {numbered(pirate, key), 15, 15, NARROW, TALL}, CREW[index], key,
+                     [](double t) { return walking(t, 7); });
+        addSheet(lib, {numbered(pirate, STANDING), 1, 1, NARROW, TALL}, CREW[index], STANDING, standing);
+    }
+}
+
+} // namespace
+} // namespace art

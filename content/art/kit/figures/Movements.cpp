@@ -1,0 +1,145 @@
+#include "kit/figures/Frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art::figures {
+namespace {
+
+/// 0 before `from`, 1 after `to`, and smooth between.
+double ramp(double t, double from, double to) {
+    const double share = std::clamp((t - from) / (to - from), 0.0, 1.0);
+    return share * share * (3 - 2 * share);
+}
+
+/// Up by `rise` after `from`, and down again by `to`.
+double hold(double t, double from, double to, double rise) {
+    return ramp(t, from, from + rise) - ramp(t, to - rise, to);
+}
+
+Vec between(Vec a, Vec b, double t) {
+    return a + (b - a) * t;
+}
+
+void spyglass() {
+    tube("M0 22V-14", BRASS, 11, 2);
+    tube("M0 -10V-44", OAK, 16, 2, BUTT);
+    tube("M0 -42V-54", GOLD, 20, 2, BUTT);
+}
+
+} // namespace
+
+Pose standing(double t) {
+    const double breath = std::sin(t * TAU);
+    Pose pose;
+    pose.hips.up += .5 * breath;
+    pose.nod = 1.5 * breath;
+    for (Vec& hand : pose.hands)
+        hand.up += .9 * breath;
+    return pose;
+}
+
+Pose walking(double t, double stride) {
+    const double haste = stride / 12;
+    Pose pose;
+    for (const int side : {0, 1}) {
+        // A foot goes back along the ground for half the cycle, and forward through the air for the rest.
+        const double phase = (t + side * .5) * TAU;
+        const double reach = std::cos(phase);
+        pose.feet[side] = {stride * reach, side ? 5.0 : -5.0, std::max(0.0, -std::sin(phase)) * 7 * haste};
+        pose.hands[side] = {3 - stride * .9 * reach, side ? 14.0 : -14.0, 28 + haste * (4 - 3 * reach)};
+    }
+    pose.hips.up = 25.5 - 1.8 * haste * std::cos(2 * t * TAU) - haste;
+    pose.lean = 8 * haste;
+    pose.twist = -9 * haste * std::cos(t * TAU);
+    return pose;
+}
+
+Pose swinging(double t, const Swing& swing) {
+    constexpr double WOUND_UP = .42;
+    const double falling = std::clamp((t - WOUND_UP) / (BLOW_LANDS - WOUND_UP), 0.0, 1.0);
+    // 0 at the top of the wind-up and 1 at the blow; the tool bites for a moment before it is drawn back.
+    const double through = t < WOUND_UP ? .7 * (1 - ramp(t, 0, WOUND_UP)) : falling * falling - .3 * ramp(t, .72, 1.05);
+    const auto along = [&](double angle) {
+        const Point way = polar(1, angle);
+        return Vec{way.y, 0, 0} + towards(90, 90 - swing.slant) * way.x;
+    };
+    const double angle = lerp(swing.from, swing.to, through);
+
+    Pose pose;
+    pose.hips = {lerp(-2, 3, through), 0, lerp(25, 22, through)};
+    pose.lean = lerp(-9, 18, through);
+    pose.twist = lerp(38, -14, through);
+    pose.feet[0] = {8, -7, 0};
+    pose.feet[1] = {-7, 7, 0};
+    pose.tool = swing.tool;
+    pose.toolUp = along(angle);
+    pose.toolEdge = along(angle + 90);
+    const Vec grip =
+        pose.hips + Vec{2, lerp(12, swing.twoHanded ? 3 : 9, through), 18} + along(lerp(5, 112, through)) * 17;
+    pose.hands[1] = grip;
+    pose.hands[0] = swing.twoHanded ? grip - pose.toolUp * 5 : Vec{lerp(12, -3, through), -15, 33};
+    pose.mouthOpen = through > .85;
+    return pose;
+}
+
+Pose gathering(double t) {
+    const double down = hold(t, 0, .98, .25);
+    Pose pose;
+    pose.hips = between(pose.hips, {-5, 0, 17}, down);
+    pose.lean = 42 * down;
+    pose.nod = 10 * down;
+    for (const int side : {0, 1})
+        pose.hands[side] =
+            between(pose.hands[side], {20, side ? 8.0 : -8.0, 17 + 5 * std::sin(t * 3 * TAU + side * PI)}, down);
+    return pose;
+}
+
+Pose spying(double t) {
+    const double raised = hold(t, 0, 1, .2);
+    const double sweep = 38 * std::sin(ramp(t, .2, .8) * TAU);
+    Pose pose;
+    pose.twist = pose.glance = sweep;
+    pose.hands[0] = between(pose.hands[0], {1, -12, 31}, raised);
+    pose.hands[1] = between(pose.hands[1], towards(sweep + 14) * 24 + Vec{0, 0, 62}, raised);
+    pose.tool = raised > .1 ? spyglass : Draw();
+    pose.toolUp = towards(sweep, lerp(-70, 10, raised));
+    pose.toolEdge = towards(sweep, lerp(20, 100, raised));
+    return pose;
+}
+
+Pose stretching(double t) {
+    const double up = hold(t, 0, 1, .3);
+    const double sway = 4 * up * std::sin(t * 2 * TAU);
+    Pose pose;
+    pose.hips.up += 1.5 * up;
+    pose.lean = -10 * up;
+    pose.nod = -10 * up;
+    for (const int side : {0, 1}) {
+        const double out = (side ? 1 : -1) * (15 + 8 * up + 8 * std::sin(up * PI));
+        pose.hands[side] = {2 - 5 * up, out + sway, lerp(28, 64, up)};
+    }
+    pose.eyesShut = pose.mouthOpen = up > .6;
+    return pose;
+}
+
+Pose waking(double t) {
+    const double stirred = ramp(t, .03, .15);
+    const double risen = ramp(t, .42, .62);
+    const double hop = 9 * std::sin(ramp(t, .52, .74) * PI);
+    const Pose stretch = stretching(std::clamp((t - .08) / .38, 0.0, 1.0));
+
+    Pose pose = stretch;
+    pose.hips = between({-8, 0, 6}, Pose().hips, risen) + Vec{0, 0, hop};
+    pose.lean += 14 * (1 - stirred) + 30 * std::sin(risen * PI);
+    pose.nod += 30 * (1 - stirred);
+    pose.glance = 32 * std::sin(ramp(t, .74, 1) * TAU);
+    for (const int side : {0, 1}) {
+        pose.feet[side] = between({13, side ? 10.0 : -10.0, 0}, Pose().feet[side], risen) + Vec{0, 0, hop};
+        pose.hands[side] = stretch.hands[side] + pose.hips - Pose().hips;
+    }
+    pose.eyesShut = t < .4;
+    return pose;
+}
+
+} // namespace art::figures
