@@ -24,8 +24,8 @@ void sky() {
     }
     put([] { seascape::cloud(150); }, 620, 150);
     put([] { seascape::cloud(130); }, 70, 120);
-    put([] { seascape::cloud(80); }, 1240, 84);
-    put([] { seascape::cloud(54); }, 880, 66);
+    put([] { seascape::cloud(60); }, 1268, 58);
+    put([] { seascape::cloud(54); }, 868, 66);
 }
 
 void distance() {
@@ -40,9 +40,9 @@ void distance() {
 
 void hills() {
     put([] { seascape::farIsland(330, 210, "#4c9c94"); }, 90, HORIZON + 30);
-    put([] { seascape::farIsland(230, 110, "#3c9a70"); }, 270, HORIZON + 40);
+    put([] { seascape::farIsland(170, 110, "#3c9a70"); }, 250, HORIZON + 40);
     for (int row = 0; row < 3; ++row)
-        for (const double x : range(-20, 400 + 30 * row, 38))
+        for (const double x : range(-20, 410 + 40 * row, 38))
             foliage({x + jit(10), 318 + 26 * row + x * .07 + jit(9)}, rnd(26, 36) - x * .018,
                     mix(mix(JUNGLE, LEAF, row * .3 + jit(.12) + .12), "#7cc0c0", .24 - row * .12), 10);
 }
@@ -60,7 +60,10 @@ void shore() {
                                  {200, 810},
                                  {-200, 820}},
                                 6, true);
-    WITH(clipped(rect(0, HORIZON + 8, SCREEN.w, SCREEN.h)), blurred(16)) {
+    const auto fadingOut = [] {
+        fill(rect(SCREEN), linearBetween({0, HORIZON}, {0, HORIZON + 70}, {{0, WHITE, 0}, {1, WHITE}}));
+    };
+    WITH(masked(fadingOut), blurred(16)) {
         fill(poly(swell(coast, 170, 12)), "#2cd0d8", .6);
         fill(poly(swell(coast, 90, 8)), "#5ce6d8", .8);
         fill(poly(swell(coast, 36, 4)), "#b0f5dc");

@@ -21,7 +21,7 @@ void meadow(Box box) {
     const double horizon = box.h * .3;
     fill(rect(box), linear({{0, "#6cc0f4"}, {.3, "#e4f6f0"}}));
     put([] { seascape::cloud(56); }, box.w * rnd(.15, .85), horizon - 6);
-    seascape::water({0, horizon, box.w, 50});
+    seascape::water({0, horizon, box.w, 70});
     const Points coast = spline({{-90, horizon + 30},
                                  {box.w * .3, horizon + 20 + jit(6)},
                                  {box.w * .7, horizon + 28 + jit(6)},
@@ -29,7 +29,9 @@ void meadow(Box box) {
                                  {box.w + 90, box.h + 90},
                                  {-90, box.h + 90}},
                                 6, true);
-    beach(coast);
+    WITH(clipped(rect(0, horizon + 3, box.w, box.h))) {
+        beach(coast);
+    }
     lawn(box, swell(coast, -30, 3));
 }
 

@@ -41,11 +41,8 @@ void saltCrown() {
 void logo() {
     spot(0, -110, 170, 120, SUN, .75);
     WITH(dropped(3, 8, 5, .45), outlined(2.5)) {
-        for (const double side : {-1, 1})
-            WITH(at(0, -70), mirrored(side)) {
-                put(props::cutlass, 84, -44, 1.15, -16);
-            }
-        put(saltCrown, 0, -74, 1.05);
+        put(props::helm, 0, -96, 2, 22.5);
+        put(saltCrown, 0, -76, 1.12);
         const Path name = letters(0, 0, "Saltcrown", 106, Font::HEADING, 2);
         for (const double drop : {9, 5, 0})
             WITH(at(0, drop)) {
@@ -65,8 +62,8 @@ void logo() {
 void cloud(double width, Colour lit, Colour shade) {
     Path heap = rect(-width, -width * .16, 2 * width, width * .16, width * .08), tops;
     for (const double t : range(-.8, .85, .2)) {
-        const double r = width * (.13 + .2 * (1 - abs(t)) * rnd(.6, 1.1));
-        const Point centre{t * width + jit(width * .04), -r - width * .14 * (1 - abs(t)) * rnd()};
+        const double r = width * (.11 + .17 * (1 - abs(t)) * rnd(.4, 1.25));
+        const Point centre{t * width + jit(width * .04), -r - width * .24 * (1 - abs(t)) * rnd()};
         heap += ell(centre, r) + ell(centre.x, -r * .6, r * 1.1, r * .6);
         tops += ell(centre + Point{-r * .16, -r * .2}, r * .92);
     }

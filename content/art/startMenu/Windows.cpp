@@ -83,7 +83,7 @@ void listSmallWindows(Library& lib) {
     lib.picture("menu_credits_bg", 440, 560, [] {
         ui::window({0, 0, 440, 560}, {.titleWidth = 230, .beam = 30});
         for (const double y : {108, 430})
-            ui::divider(220, y, 310);
+            ui::divider(65, y, 310);
     });
     // Its middle is stretched to suit the message.
     lib.picture("alert_bg", 580, 300, [] { ui::panel({0, 0, 580, 300}, 18); });
@@ -142,7 +142,7 @@ void listInformationWindow(Library& lib) {
     lib.picture("bw_inside_middle", 900, 8, [] { sheet(900); });
     lib.picture("bwBtn_IN", 240, 56, [] { ui::button({0, 0, 240, 56}, ui::CRIMSON); });
     lib.picture("bwBtn_OUT", 240, 56, [] { ui::button({0, 0, 240, 56}, "#a8784c"); });
-    lib.picture("bw_rule", 800, 14, [] { ui::divider(400, 7, 780); });
+    lib.picture("bw_rule", 800, 14, [] { ui::divider(10, 7, 780); });
     lib.picture("bw_slider", 18, 452, [] { ui::well({2, 0, 14, 452}, 7); });
     lib.picture("bw_sliderBtn", 34, 34, [] { ui::pip(17, 17, 15, GOLD); });
     ui::addGlyphButton(lib, {"bw_list_ON", "bw_list_OFF"}, 50, 50, Glyph::MENU, ui::LAGOON);
