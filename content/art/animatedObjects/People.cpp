@@ -9,7 +9,7 @@ namespace {
 
 using namespace figures;
 
-constexpr int NARROW = 72, WIDE = 136, TALL = 108, TALLER = 124;
+constexpr int NARROW = 72, WIDE = 150, TALL = 108, TALLER = 128;
 /// Room under the feet for a stride towards the viewer and for the shadow.
 constexpr int FOOTROOM = 11;
 
@@ -130,8 +130,12 @@ struct Sheet {
 
 void addSheet(Library& lib, const Sheet& sheet, const Look& look, int key, std::function<Pose(double)> poseAt) {
     lib.sheet(sheet.name, sheet.width, sheet.height, sheet.frames, sheet.perRow, [=](int frame) {
-        WITH(at(sheet.width / 2.0, sheet.height - FOOTROOM))
-            figure(look, poseAt(1.0 * frame / sheet.frames), HEADINGS[key]);
+        const Pose pose = poseAt(1.0 * frame / sheet.frames);
+        // A right-handed swing shows best facing left, so the figure changes hands to face right.
+        const bool flipped = pose.tool && (key == 3 || key == 9);
+        WITH(at(sheet.width / 2.0, sheet.height - FOOTROOM), mirrored(flipped ? -1 : 1)) {
+            figure(look, pose, HEADINGS[flipped ? key - 2 : key]);
+        }
     });
 }
 
@@ -144,10 +148,10 @@ void addWork(Library& lib, int key) {
         addSheet(lib, {numbered(name, key), frames, std::min(frames, 15), WIDE, TALLER}, CAPTAIN, key,
                  [=](double t) { return swinging(t, swing); });
     };
-    addSwing("building", 13, {[] { put([] { icons::hammer(2); }, 0, 0, .8); }, 22, -35, 88, false});
-    addSwing("mining", 14, {[] { icons::pickaxe(2); }, 20, -55, 100, true});
-    addSwing("cutting", 17, {[] { put([] { icons::machete(2); }, 0, 0, .85); }, 52, -45, 118, false});
-    addSwing("chopping", key < STANDING ? 13 : 14, {[] { icons::axe(1); }, 42, -55, 88, true});
+    addSwing("building", 13, {[] { put([] { icons::hammer(2); }, 0, 0, .8); }, 24, -45, 88, false});
+    addSwing("mining", 14, {[] { icons::pickaxe(2); }, 24, -75, 100, true});
+    addSwing("cutting", 17, {[] { put([] { icons::machete(2); }, 0, 0, .85); }, 44, -60, 118, false});
+    addSwing("chopping", key < STANDING ? 13 : 14, {[] { icons::axe(1); }, 36, -80, 88, true});
     addSheet(lib, {numbered("collecting", key), 11, 11, WIDE, TALL}, CAPTAIN, key, gathering);
 }
 
@@ -158,7 +162,7 @@ LIBRARY("animatedObjects") {
     addSheet(lib, {numbered("walking", STANDING), 9, 9, NARROW, TALL}, CAPTAIN, STANDING, standing);
     for (const int key : DIAGONALS)
         addWork(lib, key);
-    addSheet(lib, {"idle_spyglass", 24, 12, WIDE, TALL}, CAPTAIN, 3, spying);
+    addSheet(lib, {"idle_spyglass", 24, 12, WIDE, TALL}, CAPTAIN, 1, spying);
     addSheet(lib, {"idle_stretch", 24, 12, NARROW + 16, TALL}, CAPTAIN, STANDING, stretching);
     addSheet(lib, {"waking_up", 30, 15, NARROW + 24, TALLER}, CAPTAIN, STANDING, waking);
 

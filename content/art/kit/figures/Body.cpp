@@ -10,7 +10,9 @@ constexpr double LEG_BONE = 12, ARM_BONE = 10.5;
 constexpr double ANKLE = 3.5;
 /// Heights above the hips.
 constexpr double SHOULDERS = 20, NECK = 23;
-constexpr double TOOL_SCALE = .4;
+constexpr double TOOL_SCALE = .42;
+/// Heads are turned this far towards the viewer, or a face seen at an angle would lose its far eye.
+constexpr double PLAY_TO_THE_VIEWER = 14;
 
 /// Where a limb of two equal bones bends, pushed as far towards `bend` as they allow.
 Seen joint(Seen from, Seen to, double bone, Seen bend) {
@@ -144,9 +146,12 @@ void addArms(const Look& look, const Pose& pose, const Frame& ground, const Fram
         const double near = (shoulder.near + elbow.near + hand.near) / 3;
         if (side > 0 && pose.tool) {
             const Seen up = ground.direction(pose.toolUp) * TOOL_SCALE;
-            const Seen edge = ground.direction(pose.toolEdge) * TOOL_SCALE;
+            // A flat drawing seen edge-on would vanish, so the blade is always turned to the viewer.
+            const Point blade = ground.direction(pose.toolEdge).at;
+            const double way = up.at.x * blade.y > up.at.y * blade.x ? 90 : -90;
+            const Point edge = polar(TOOL_SCALE, bearing({}, up.at) + way);
             layers.add(std::min(near - .01, hand.near + up.near * 50), [=, &pose] {
-                WITH(mapped(hand.at, edge.at, up.at * -1))
+                WITH(mapped(hand.at, edge, up.at * -1))
                     pose.tool();
             });
         }
@@ -161,7 +166,7 @@ void figure(const Look& look, const Pose& pose, double heading) {
     const Frame hips = ground.movedTo(pose.hips);
     const Frame chest = hips.bowed(pose.lean).turnedRight(pose.twist);
     const Frame skull = chest.movedTo({0, 0, NECK})
-                            .turnedRight(pose.glance - pose.twist)
+                            .turnedRight(pose.glance - pose.twist + PLAY_TO_THE_VIEWER * ground.right.near)
                             .bowed(pose.nod - pose.lean * .6 - 12)
                             .movedTo({3, 0, HEAD_RADIUS - 2});
 

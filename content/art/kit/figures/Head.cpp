@@ -107,9 +107,15 @@ void brim(const Frame& hat, double middle, double span, const Look& look) {
     const double facing = hat.direction(towards(middle)).near;
     form(poly(upper), facing > 0 ? look.hatColour : tone(look.hatColour, -.3), 2, EDGE);
     line(trim, GOLD, 1.7);
-    if (facing > .55)
-        put([] { props::emblem(BONE); }, hat(towards(middle) * 15 + Vec{0, 0, 5.5}).at.x,
-            hat(towards(middle) * 15 + Vec{0, 0, 5.5}).at.y, 7 / measure([] { props::emblem(BONE); }).w);
+    const Point badge = hat(towards(middle) * 15 + Vec{0, 0, 5.5}).at;
+    if (facing > .55 && middle < 90)
+        fitted({badge.x - 3.5, badge.y - 3.5, 7, 7}, [] { props::emblem(BONE); });
+}
+
+void plume(const Frame& hat, Colour c) {
+    const Point root = hat({1, 7, 8}).at;
+    for (const Vec tip : {Vec{-24, 12, 10}, Vec{-22, 11, 19}, Vec{-12, 9, 25}})
+        form(lens(root, hat(tip).at, 8.5), c, 1.5, EDGE);
 }
 
 void cockedHat(const Frame& hat, std::initializer_list<double> sides, const Look& look) {
@@ -118,11 +124,7 @@ void cockedHat(const Frame& hat, std::initializer_list<double> sides, const Look
     for (const double middle : sides)
         layers.add(hat.direction(towards(middle)).near, [&, middle] { brim(hat, middle, 360.0 / sides.size(), look); });
     if (look.feather)
-        layers.add(.01, [&] {
-            form(taper(spline({hat({2, 7, 8}).at, hat({-4, 10, 19}).at, hat({-15, 12, 21}).at, hat({-23, 13, 13}).at}),
-                       8, 3),
-                 look.feather, 1.5, EDGE);
-        });
+        layers.add(.01, [&] { plume(hat, look.feather); });
     layers.draw();
 }
 
