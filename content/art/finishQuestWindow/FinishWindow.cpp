@@ -10,7 +10,7 @@ namespace {
 constexpr int WIDTH = 800, HEIGHT = 490;
 
 void confetti(Box area) {
-    for (int piece = 0; piece < 26; ++piece) {
+    for (int piece = 0; piece < 70; ++piece) {
         WITH(at(rnd(area.x, area.right()), rnd(area.y, area.bottom()), 1, rnd(0, 180))) {
             fill(rect(-5, -2, 10, 4, 1.5), pick({RED, TEAL, WHITE, PLUM, GREEN}), .9);
         }
@@ -21,9 +21,7 @@ void background() {
     ui::window({0, 0, WIDTH, HEIGHT}, {.titleWidth = 400, .footer = 22});
     heading(WIDTH / 2., 51, "Quest Complete!", 42, linear({SUN, GOLD}), ink(ui::CRIMSON), 1);
 
-    const Box portrait{60, 92, 220, 312};
-    ui::showcase(portrait, ui::PRIZE_GLOW);
-    confetti(portrait.grown(-12));
+    confetti({52, 76, 250, 330});
 
     ui::inset({340, 216, 360, 178}, 16);
     for (const double x : {442, 598})

@@ -19,8 +19,6 @@ namespace game {
 namespace {
 
 constexpr GridPoint TUTORIAL_HOUSE_SQUARE{37, 14};
-/// From the lower right corner of the tutorial's new site to where the arrow points.
-constexpr Point TUTORIAL_ARROW_INSET{100, 100};
 constexpr int FIRST_STAGE = 1;
 constexpr int FINISHED_DECOR = Constants::MAX_DECORCONSTRUCTIONS_LVLS + 1;
 
@@ -33,13 +31,6 @@ bool isPlaceable(const GameObject* prototype) {
 bool isLaidInRows(const GameObject& object) {
     const auto* decor = as<const GameDecor>(&object);
     return decor && (decor->decorType() == Constants::ROADS || decor->decorType() == Constants::DECOR_FENCE);
-}
-
-void pointTutorialAt(const GameObjectSprite& site) {
-    const GameObject& object = *site.gameObject();
-    const Point corner = site.xy() + Point{object.xPos() + site.width(), object.yPos() + site.height()};
-    TutorialManager::tm()->setArrowPosition(corner - TUTORIAL_ARROW_INSET);
-    TutorialManager::tm()->correctArrowPostion();
 }
 
 } // namespace
@@ -56,7 +47,8 @@ void GameScene::addNewItem(const std::string& name, Price price, int mirror) {
 
     const Ref<GameObjectSprite> view = makeObjectView(name);
     const bool tutorial = TutorialManager::atStep("hammer", "buying_building");
-    const GridPoint start = tutorial ? TUTORIAL_HOUSE_SQUARE : raisedToFit(_camera->currentSector(), *view->gameObject());
+    const GridPoint start =
+        tutorial ? TUTORIAL_HOUSE_SQUARE : raisedToFit(_camera->currentSector(), *view->gameObject());
     view->setXY(getSector(start)->worldPosition());
     view->gameObject()->activateActionObject();
     ClickAction::setIsBuilding(true);
@@ -89,7 +81,7 @@ bool GameScene::finishAddingBuilding(int mirror) {
     update();
     _toolTipManager->addVisibleToolTips();
     if (TutorialManager::atStep("hammer", "build_building"))
-        pointTutorialAt(*view);
+        TutorialManager::tm()->setArrowToObject(*view);
 
     const GameObject& object = *view->gameObject();
     if (isLaidInRows(object) && _player->checkAvailability(price))

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class GameObjectSprite;
 class TutorialArrow;
 class TutorialTextField;
 class TutorialWindow;
@@ -43,6 +44,8 @@ public:
     void setArrowPosition(Point point, double scaleX = -1, double scaleY = -1);
     /// Aims a screen arrow at the centre of something on the stage.
     void setArrowTo(const DisplayObject& target);
+    /// Aims a scene arrow at a solid spot near the middle of an island object.
+    void setArrowToObject(const GameObjectSprite& view);
     /// Places the arrow on the stage again, after the camera has moved.
     void correctArrowPostion();
     /// With `clear`, the step has no arrow from here on. Answers whether it was visible.

@@ -203,6 +203,10 @@ void TutorialManager::pointAtMenuButton(const std::string& name) {
     hud->setArrowToButton(name);
 }
 
+void TutorialManager::setArrowToObject(const GameObjectSprite& view) {
+    setArrowPosition(centreOf(view));
+}
+
 void TutorialManager::pointAndGlideTo(Point point) {
     setArrowPosition(point);
     currentIsland()->moveCameraTo(point.x, point.y, GLIDE_TIME);
@@ -221,7 +225,7 @@ void TutorialManager::pointAtSpecialItem(const std::string& id, bool withCamera)
     else if (withCamera)
         pointAndGlideTo(centreOf(*view));
     else
-        setArrowPosition(centreOf(*view));
+        setArrowToObject(*view);
 }
 
 void TutorialManager::pointAtTree() {

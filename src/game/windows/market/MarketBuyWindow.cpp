@@ -130,7 +130,7 @@ void MarketBuyWindow::addFact(int row, const std::string& icon, const std::strin
 
 void MarketBuyWindow::activate() {
     if (isTutorialPurchase())
-        pointArrowAt(_buyButton->xy() - Point{0, _buyButton->height() / 2});
+        pointArrowAt(_buyButton->xy());
     GameWindow::activate();
 }
 
