@@ -10,7 +10,7 @@ namespace {
 using ui::Glyph;
 
 constexpr int CARD_WIDTH = 235, PANEL_WIDTH = 270, SHIPYARD_WIDTH = 345;
-constexpr int BAR_WIDTH = 242, BAR_HEIGHT = 28, DIGIT_WIDTH = 15, DIGIT_HEIGHT = 24;
+constexpr int BAR_WIDTH = 242, BAR_HEIGHT = 28, DIGIT_WIDTH = 16, DIGIT_HEIGHT = 26;
 constexpr int BUTTON_HEIGHT = 46;
 constexpr double TAIL = 17;
 
@@ -101,6 +101,15 @@ void sloop() {
         ball(x, -9 - abs(x) * .06, 2.6, IRON);
 }
 
+void launching() {
+    WITH(turned(9)) {
+        put(sloop, 0, -9);
+        for (const double x : {-40, -12, 16})
+            form(rect(x, -8, 13, 12, 2), OAK, 2);
+        ui::board({-58, 0, 116, 11}, PINE, 3);
+    }
+}
+
 void cottage() {
     form(rect(14, -78, 13, 30, 2), STONE, 3);
     WITH(formed("M-33 0L-36 -42H36L33 0Q0 5 -33 0Z", PLASTER, 6)) {
@@ -125,9 +134,9 @@ void homeAndGift() {
 }
 
 void gamingTable() {
-    put(props::cards, -6, -16, 1, -8);
-    put(props::die, 34, 36, .62, 10);
-    put([] { props::coins(14, 30, 14); }, -26, 40, .8);
+    put(props::cards, 0, -8, 1, -8);
+    put([] { props::coins(22, 32, 20); }, -16, 32, .7);
+    put(props::die, 24, 32, .8, 10);
 }
 
 void meal() {
@@ -150,9 +159,9 @@ void gift() {
 
 void addBackgrounds(Library& lib) {
     addCard(lib, "tt_res_bg", 160, "#3f9a34", [] { halo(117, 113, 26); });
-    addCard(lib, "tt_work_bg", 142, ui::CRIMSON, [] { halo(117, 92, 28); });
+    addCard(lib, "tt_work_bg", 144, ui::CRIMSON, [] { halo(117, 92, 28); });
     addCard(lib, "tt_const_bg", 138, "#e07a1c", [] { halo(117, 90, 27); });
-    addCard(lib, "tt_ship_bg", 146, ui::LAGOON, [] { halo(117, 96, 28); });
+    addCard(lib, "tt_ship_bg", 156, ui::LAGOON, [] { halo(117, 106, 26); });
 
     addPanel(lib, "tt_house_bg", 252, ui::CRIMSON);
     addPanel(lib, "tt_sh_bg", 302, ui::LAGOON);
@@ -185,8 +194,8 @@ void addUnitsBar(Library& lib) {
 
     for (int digit = 0; digit <= 9; ++digit)
         lib.picture("tt_res_" + to_string(digit), DIGIT_WIDTH, DIGIT_HEIGHT,
-                    [=] { heading(DIGIT_WIDTH / 2.0, 17.5, to_string(digit), 21); });
-    lib.picture("tt_res_perc", 2 * DIGIT_WIDTH, DIGIT_HEIGHT, [] { heading(9.5, 17.5, "%", 19); });
+                    [=] { heading(DIGIT_WIDTH / 2.0, 19.5, to_string(digit), 24); });
+    lib.picture("tt_res_perc", 2 * DIGIT_WIDTH, DIGIT_HEIGHT, [] { heading(9.5, 19.5, "%", 21); });
 }
 
 void addPlacementBar(Library& lib) {
@@ -242,6 +251,8 @@ void addEmblems(Library& lib) {
     lib.icon("tt_player_house_ico", 128, 102, homeAndGift);
     lib.icon("tt_mg_ico", 120, 110, gamingTable);
     lib.icon("tt_shipyard_ship_ico", 124, 116, sloop);
+    lib.icon("i_ship_1", 64, 64, sloop);
+    lib.icon("i_shipyard_1", 64, 64, launching);
     lib.picture("tt_level", 50, 50, [] {
         WITH(dropped(.5, 1.2, 1, .5)) {
             ui::badge(25, 25, 21, BLUE);

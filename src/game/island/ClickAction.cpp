@@ -21,7 +21,8 @@ bool isGroundLike(const GameObject& object) {
 
 bool isEditable(const GameObjectSprite& view) {
     const auto* construction = as<GameConstructionObject>(view.gameObject());
-    return !view.isSelected() && as<Movable>(view.gameObject()) && !(construction && construction->isConstructionSite());
+    return !view.isSelected() && as<Movable>(view.gameObject()) &&
+           !(construction && construction->isConstructionSite());
 }
 
 } // namespace
@@ -56,7 +57,10 @@ void ClickAction::sceneTap(GameObjectSprite* selection, bool fromQueue) {
 
 void ClickAction::releaseActiveObject(const GameObjectSprite* tapped) {
     GameObjectSprite* active = std::exchange(_activeObject, nullptr);
-    if (active && (active != tapped || active->gameObject()->countSelectionLimit() == 0)) {
+    if (!active)
+        return;
+    const bool sameObject = active == tapped || active->gameObject()->partnerView() == tapped;
+    if (!sameObject || active->gameObject()->countSelectionLimit() == 0) {
         deselect(*active);
         if (active != head() || !_headStarted)
             active->gameObject()->removeActionListener();

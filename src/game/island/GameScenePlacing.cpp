@@ -159,6 +159,8 @@ bool GameScene::prepareUpgrade(GameObjectSprite& view, const Price& price) {
 }
 
 void GameScene::orderUpgrade(GameObjectSprite& view) {
+    // The shipyard's tooltip also opens from its gate and its ship, and letting go of either would deselect it.
+    _clickAction->setActiveObject(&view);
     _clickAction->sceneTap(&view);
     // A full queue takes no more, and the next plain visit must not turn into an upgrade.
     if (_clickAction->objectInQueue(&view) == 0)

@@ -16,7 +16,9 @@ public:
 
 private:
     void launchNext();
-    void discard(DisplayObject* text);
+    /// Texts start faster than they rise, so those under way are nudged up to keep the next one legible.
+    void makeRoom();
+    void discard(DisplayObject* line);
 
     std::string _defaultStyle;
     std::string _errorStyle;

@@ -22,7 +22,7 @@ protected:
         const char* hintStyle;
         double hintY;
     };
-    static constexpr Look WORK_LOOK{"tt_work_bg", "TT_W_NAME", "TT_W_TIME", 48};
+    static constexpr Look WORK_LOOK{"tt_work_bg", "TT_W_NAME", "TT_W_TIME", 53};
 
     void buildCard(const Look& look);
     /// From now on a tap anywhere on the card is a second tap on its object.

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 namespace layout {
-constexpr double HINT_Y = 48;
+constexpr double HINT_Y = 52;
 constexpr double BAR_HEIGHT = 13;
 constexpr double FILL_HEIGHT = 9;
 constexpr Point BAR{1, -(BAR_HEIGHT + 5)};

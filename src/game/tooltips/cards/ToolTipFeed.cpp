@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-constexpr double FOOD_Y = 66;
+constexpr double FOOD_Y = 68;
 
 } // namespace
 

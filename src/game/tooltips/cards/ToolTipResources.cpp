@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 namespace layout {
-constexpr double HINT_Y = 48;
+constexpr double HINT_Y = 49;
 constexpr Point BAR{-1.5, 62};
 constexpr Rect FILL{3, 6, 236.5, 16};
 constexpr double DIGITS_DROP = 2;

@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-constexpr double HINT_Y = 46;
-constexpr double ICON_BOTTOM = 122;
+constexpr double HINT_Y = 52;
+constexpr double ICON_BOTTOM = 130;
 
 } // namespace
 

@@ -15,8 +15,8 @@ namespace game {
 namespace {
 
 namespace layout {
-constexpr double TIME_Y = 37;
-constexpr double BUTTON_Y = 68;
+constexpr double TIME_Y = 41;
+constexpr double BUTTON_Y = 70;
 constexpr Point LABEL_OFFSET{12, -2};
 /// Leaves room for the guinea drawn on the button.
 constexpr Point PRICE_OFFSET{-40, -2};

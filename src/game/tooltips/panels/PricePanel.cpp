@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 namespace layout {
-constexpr double TOP = 54;
+constexpr double TOP = 62;
 constexpr double ROW = 25;
 constexpr double MARGIN = 8;
 constexpr double ICON_CENTER_X = 38;

@@ -13,7 +13,7 @@ namespace {
 
 namespace layout {
 constexpr double TITLE_Y = 26;
-constexpr double TITLE_ROOM = 200;
+constexpr double TITLE_ROOM = 184;
 constexpr double COUNTDOWN_Y = 58;
 constexpr Rect ICON{75, 113, 120, 114};
 constexpr double PLAY_Y = 253;

@@ -30,7 +30,7 @@ void ToolTipShipyard::create() {
     buildFrame({.background = "tt_shipyard_bg",
                 .titleStyle = "TT_SH_TITLE",
                 .upperCaseTitle = false,
-                .picture = {72, 54, 200, 122},
+                .picture = {62, 54, 220, 122},
                 .unlockY = 163,
                 .buttonsY = 229,
                 .panelHiddenX = 180,

@@ -20,8 +20,8 @@ void ToolTipUniqueBuilding::create() {
     buildFrame({.background = "tt_player_house_bg",
                 .titleStyle = "TT_H_TITLE",
                 .upperCaseTitle = true,
-                .picture = {63, 60, 145, 122},
-                .unlockY = 201,
+                .picture = {63, 66, 145, 122},
+                .unlockY = 204,
                 .buttonsY = 224,
                 .panelHiddenX = 77,
                 .panelShownX = 202});

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double TITLE_Y = 26;
 /// What the ribbon's tails take off the background's width.
-constexpr double TITLE_MARGINS = 70;
+constexpr double TITLE_MARGINS = 86;
 constexpr double LABEL_RISE = 2;
 constexpr double LABEL_MARGINS = 24;
 constexpr double UNLOCK_GAP = 3;
