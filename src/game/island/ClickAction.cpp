@@ -193,9 +193,10 @@ void ClickAction::breakActionsQueue(int keep) {
 }
 
 void ClickAction::breakActionsByEnergy(GameObjectSprite* view) {
+    // Broken first, since that deselects the view, and its tooltip only takes orders while it is selected.
+    breakActionsQueue();
     if (view && _gameScene->getLayerByKey("tempObject")->numChildren() == 0)
         _gameScene->toolTipManager()->showToolTip(view->gameObject());
-    breakActionsQueue();
 }
 
 void ClickAction::breakActionsByItem(int slot) {

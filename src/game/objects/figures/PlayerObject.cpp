@@ -108,8 +108,7 @@ void PlayerObject::buildPicture() {
 
 void PlayerObject::lieAsleep() {
     playOnce(WAKING_ROW, AnimatedObject::ANIM_LOOP_ONCE);
-    if (_objectAnimation)
-        _objectAnimation->stop();
+    _objectAnimation->stop();
 }
 
 void PlayerObject::play(int key, int passes) {

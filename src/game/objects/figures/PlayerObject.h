@@ -18,8 +18,6 @@ public:
     void move();
     /// Starts the work of one of the `Constants::PA_` kinds and answers with the label for its bar.
     std::string action(std::string_view type);
-    /// Holds the first frame of waking up, until the animation is started.
-    void lieAsleep();
     /// `style` is `Constants::USE_DEFAULT_FONT`, `USE_ERROR_FONT` or the name of a text style.
     void addFloatingText(const std::string& text, const std::string& style = Constants::USE_DEFAULT_FONT);
     /// The frames of a work effect, such as "choppingEffect".
@@ -53,6 +51,8 @@ protected:
 
 private:
     void buildPicture();
+    /// Holds the first frame of waking up, until the animation is started.
+    void lieAsleep();
     void play(int key, int passes);
     void playOnce(int key, int passes);
     void animationFinished();
