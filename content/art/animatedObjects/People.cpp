@@ -143,12 +143,18 @@ std::string numbered(const std::string& name, int number) {
     return name + "_" + std::to_string(number);
 }
 
+/// The icon leads with its claw.
+void hammer() {
+    WITH(scaled(-.8, .8))
+        icons::hammer(2);
+}
+
 void addWork(Library& lib, int key) {
     const auto addSwing = [&](const char* name, int frames, const Swing& swing) {
         addSheet(lib, {numbered(name, key), frames, std::min(frames, 15), WIDE, TALLER}, CAPTAIN, key,
                  [=](double t) { return swinging(t, swing); });
     };
-    addSwing("building", 13, {[] { put([] { icons::hammer(2); }, 0, 0, .8); }, 24, -45, 88, false});
+    addSwing("building", 13, {hammer, 24, -45, 88, false});
     addSwing("mining", 14, {[] { icons::pickaxe(2); }, 24, -75, 100, true});
     addSwing("cutting", 17, {[] { put([] { icons::machete(2); }, 0, 0, .85); }, 44, -60, 118, false});
     addSwing("chopping", key < STANDING ? 13 : 14, {[] { icons::axe(1); }, 36, -80, 88, true});

@@ -70,8 +70,8 @@ Pose swinging(double t, const Swing& swing) {
     pose.hips = {lerp(-2, 3, through), 0, lerp(25, 22, through)};
     pose.lean = lerp(-9, 18, through);
     pose.twist = lerp(38, -14, through);
-    pose.feet[0] = {8, -7, 0};
-    pose.feet[1] = {-7, 7, 0};
+    pose.feet[0] = {0, -9, 0};
+    pose.feet[1] = {0, 9, 0};
     pose.tool = swing.tool;
     pose.toolUp = along(angle);
     pose.toolEdge = along(angle + 90);
