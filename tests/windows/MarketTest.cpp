@@ -83,7 +83,8 @@ TEST_F(Market, ListsRowsUnderTheNarrowestPatternAndHidesUpgradesAndOwnedLandmark
 
 TEST_F(Market, SellsGoldForGuineasStraightFromTheTile) {
     setGuineas(100);
-    openAt(4, 2);
+    settle();
+    tap("hud_btn_add_2");
     tap("6000 Gold", 0);
     EXPECT_EQ(Player::money(), 60);
     const int gold = player().gold();

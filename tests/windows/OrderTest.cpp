@@ -1,6 +1,7 @@
 #include "windows/WindowTest.h"
 
 #include "game/core/Constants.h"
+#include "game/hud/HUD.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
 #include "game/objects/buildings/GameBuilding.h"
@@ -154,7 +155,9 @@ TEST_F(Orders, AShipOrderedAfterLongReadingCanBeFinishedForTenGuineas) {
     settle();
 
     closeWindows();
-    open<CannotEnterMapWindow>();
+    currentHud()->slideShowMenu();
+    settle();
+    tap("hud_menu_map_off");
     tap("btn_finish_for");
     EXPECT_EQ(Player::money(), 15);
     EXPECT_EQ(shipyard().workAction()->status(), Constants::WS_FINISHED);
