@@ -14,7 +14,6 @@ namespace {
 
 KIT_PROP(coin, "Coin")
 KIT_PROP(gem, "Gem")
-KIT_PROP(medal, "Medal")
 KIT_PROP(chest, "Treasure Chest")
 KIT_PROP(goblet, "Goblet")
 KIT_PROP(crown, "Crown")
@@ -79,6 +78,10 @@ KIT_PROP(parrot, "Parrot")
 KIT_PROP(cat, "Cat")
 KIT_PROP(mouse, "Mouse")
 KIT_PROP(bottle, "Bottle", "butelka_item")
+
+PROP(blueStar, "Blue Star") {
+    props::medal();
+}
 
 PROP(axe, "Axe") {
     icons::axe(2);
