@@ -60,8 +60,12 @@ TEST_F(Buildings, AHouseIsRaisedInThreeStepsAndThenFed) {
 
 TEST_F(Buildings, AnOrderFinishesWhileTheGameIsClosedAndPaysOnlyItsOwnAward) {
     auto* shed = build<GameBuilding>("sb1_1_2x2", PLOT);
-    shed->workAction()->setProcessName("tt_woodplank");
-    shed->startWorkAction(300, 1);
+    tapSquare(PLOT);
+    lookAbove(PLOT);
+    driver.tap("tt_sh_a");
+    driver.wait(2);
+    driver.tap(drive::lookFor("sa_button").front().box.center());
+    driver.see(textOf("tt_w_a") + " 00:05:00");
 
     playAgain(400);
     driver.wait(1.1);

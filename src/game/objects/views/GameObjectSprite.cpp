@@ -123,6 +123,8 @@ void GameObjectSprite::setGlow(std::optional<int> mode) {
 
 void GameObjectSprite::drawGlow() {
     _glowBitmap.destroyAndReset();
+    // The glow includes the picture, whose shadow would darken if it were drawn twice.
+    _contentBitmap->setAlpha(_glowMode ? 0 : 1);
     if (!_glowMode || !contentBitmapData())
         return;
     const Image glow = contentBitmapData().withGlow(glowColor(*_glowMode), GLOW_BLUR, GLOW_STRENGTH);
