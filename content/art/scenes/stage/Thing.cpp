@@ -41,6 +41,11 @@ Thing& Thing::hanging() {
     return *this;
 }
 
+Thing& Thing::dangling() {
+    _pose = Pose::DANGLING;
+    return *this;
+}
+
 Thing& Thing::afloat() {
     _pose = Pose::AFLOAT;
     return *this;
@@ -101,7 +106,7 @@ void Thing::drawPosed() const {
 
 void Thing::drawPlaced() const {
     const Box box = measure([this] { drawPosed(); });
-    WITH(at(_point - Point{box.centre().x, _pose == Pose::HANGING ? box.y : box.bottom()}))
+    WITH(at(_point - Point{box.centre().x, _pose == Pose::HANGING || _pose == Pose::DANGLING ? box.y : box.bottom()}))
         drawPosed();
 }
 
@@ -113,7 +118,7 @@ void Thing::drawBody() const {
 }
 
 void Thing::drawShadow(std::optional<Point> fall) const {
-    if (_absent || _pose == Pose::AFLOAT)
+    if (_absent || _pose == Pose::AFLOAT || _pose == Pose::DANGLING)
         return;
     if (stands()) {
         const double half = measure([this] { drawPosed(); }).w / 2, depth = clamp(half * .26, 4., 11.);

@@ -24,6 +24,8 @@ public:
     Thing& lying(double squash = .7);
     /// Against a wall, with a drop shadow. Its point is the middle of its upper edge.
     Thing& hanging();
+    /// From a line or a beam in the open: like hanging(), but with nothing behind it to take a shadow.
+    Thing& dangling();
     /// Flying, swimming or far away: no shadow.
     Thing& afloat();
 
@@ -51,7 +53,7 @@ public:
     bool stands() const { return _pose == Pose::STANDING; }
 
 private:
-    enum class Pose { STANDING, LYING, HANGING, AFLOAT };
+    enum class Pose { STANDING, LYING, HANGING, DANGLING, AFLOAT };
 
     void drawPosed() const;
     void drawPlaced() const;
