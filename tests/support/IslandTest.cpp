@@ -130,15 +130,14 @@ void IslandTest::order(GridPoint place) {
 }
 
 void IslandTest::dragTo(GridPoint place) {
-    island().setView(place.i, place.j);
-    const GameObjectSprite& view = *island().tempObject();
-    const Point grip = view.contentBitmap()->globalBounds().center();
-    const Point way = island().localToGlobal(square(place).worldPosition()) - view.localToGlobal({});
-    // In one movement, which leaves the edges no time to scroll.
+    const GridPoint from = island().getSectorByPos(island().tempObject()->position());
+    island().setView(from.i, from.j);
+    // The island is moved under the pointer, as scrolling at the edge would do in more time.
+    const Point grip = island().tempObject()->localToGlobal({});
     stage().movePointer(grip);
     stage().press(grip);
-    stage().movePointer(grip + way);
-    stage().release(grip + way);
+    island().setView(place.i, place.j);
+    stage().release(grip);
     driver.wait(0.1);
 }
 

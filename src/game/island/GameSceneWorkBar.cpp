@@ -13,8 +13,6 @@ namespace {
 
 constexpr char BAR_LIBRARY[] = "progress_bar_skins";
 constexpr Point SKIN_INSET{1, 1};
-/// The shipyard's picture is so tall that a bar above it would be out of sight.
-constexpr Point SHIPYARD_BAR_SHIFT{50, 200};
 
 Point placeAbove(const GameObjectSprite& view, double barWidth) {
     const Bitmap& picture = *view.contentBitmap();
@@ -52,17 +50,19 @@ void GameScene::updateProgressBarPos() {
     const GameObjectSprite* view = workedView();
     if (!view)
         return;
-    Point shift;
+    const double barWidth = _workBar->bar()->width();
     if (view == _shipyardObject || view == _shipObject) {
         const int status = as<GameShipyardObject>(_shipyardObject->gameObject())->workAction()->status();
         if (status == Constants::WS_NOT_WORKING) {
-            view = _shipyardObject;
-            shift = SHIPYARD_BAR_SHIFT;
-        } else if (status == Constants::WS_FINISHED) {
-            view = _shipObject;
+            // Its picture is too large, and too far from its reference square, to carry the bar on top.
+            const Point middle = _shipyardObject->xy() + _shipyardObject->contentBitmap()->boundsInParent().center();
+            _workBar->setXY(middle - Point{barWidth / 2, 0});
+            return;
         }
+        if (status == Constants::WS_FINISHED)
+            view = _shipObject;
     }
-    _workBar->setXY(placeAbove(*view, _workBar->bar()->width()) + shift);
+    _workBar->setXY(placeAbove(*view, barWidth));
 }
 
 void GameScene::eventWorkBarFull() {

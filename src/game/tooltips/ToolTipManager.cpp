@@ -28,6 +28,8 @@ constexpr Point OVER_SHIPYARD{100, -400};
 constexpr Point UPGRADE_BUTTON{262, 252};
 constexpr Point ACTION_BUTTON{88, 252};
 constexpr double NEW_BUBBLE_DROP = 5;
+constexpr double TOP_PANEL_HEIGHT = 66;
+constexpr double BASE_KEPT_CLEAR = 30;
 
 struct Guard {
     Weak<ToolTipManager> manager;
@@ -172,6 +174,11 @@ void ToolTipManager::updateToolTipPos() {
     const bool atShipyard = type == Constants::SHIPYARD || type == Constants::SHIPYARD_SHIP_CS;
     const Point foot = atShipyard ? view->xy() + OVER_SHIPYARD : Point{picture.center().x, picture.y};
     _toolTip->setXY(foot - _toolTip->foot());
+
+    // Over a tall object it would be lost behind the top panel, so it comes down, at most to the object's base.
+    const double hidden =
+        view->parent() ? view->parent()->globalToLocal({0, TOP_PANEL_HEIGHT}).y - _toolTip->boundsInParent().y : 0;
+    _toolTip->moveBy(0, std::clamp(hidden, 0.0, std::max(0.0, view->y() - foot.y - BASE_KEPT_CLEAR)));
 }
 
 void ToolTipManager::destroyToolTip(ToolTip* toolTip) {
