@@ -190,6 +190,19 @@ TEST_F(Market, ABookmarkChosenDuringTheSlideInGivesWayToTheStartingOne) {
     EXPECT_EQ(drive::lookFor("m_item_bg").size(), 8u);
 }
 
+TEST_F(Market, WindowsStayOnAStageOfAnyShape) {
+    for (const auto& [width, height] : {std::pair(1024, 768), {2560, 1080}}) {
+        driver.options().launch.width = width;
+        driver.options().launch.height = height;
+        playAgain();
+        openAt();
+        tap("btn_close_off");
+        open<OutOfWindow>("ooef");
+        tap("btn_close_off");
+        EXPECT_TRUE(noWindows()) << width;
+    }
+}
+
 TEST_F(Market, WhenBlockedOnlyTheAllowedTileAnswers) {
     GameManager::openBlockedMarket("item_hammer_1");
     settle();

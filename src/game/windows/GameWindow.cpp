@@ -18,12 +18,15 @@ void GameWindow::wire(Button* button, std::function<void()> action) {
 void GameWindow::scaleContent(Fit fit) {
     const double byWidth = _stageWidth / double(Constants::DEFAULT_WIDTH);
     const double byHeight = _stageHeight / double(Constants::DEFAULT_HEIGHT);
-    switch (fit) {
-    case Fit::Width: return _content->setScale(byWidth);
-    case Fit::Height: return _content->setScale(byHeight);
-    case Fit::Inside: return _content->setScale(std::min(byWidth, byHeight));
-    case Fit::Stretch: return _content->setScale(byWidth, byHeight);
+    if (fit == Fit::Stretch) {
+        _content->setScale(byWidth, byHeight);
+        return;
     }
+
+    // On a stage of another shape, the wanted scale could push the close button over the edge.
+    const Rect size = _content->localBounds();
+    const double wanted = fit == Fit::Width ? byWidth : fit == Fit::Height ? byHeight : std::min(byWidth, byHeight);
+    _content->setScale(std::min({wanted, _stageWidth / size.width, _stageHeight / size.height}));
 }
 
 void GameWindow::placeContent(Fit fit) {

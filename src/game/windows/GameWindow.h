@@ -23,6 +23,7 @@ public:
 
 protected:
     /// How the design space is scaled to the stage: by its width, its height, the smaller of the two, or each axis.
+    /// The content never outgrows the stage.
     enum class Fit { Width, Height, Inside, Stretch };
 
     void scaleContent(Fit fit);
