@@ -71,6 +71,10 @@ public:
     void showSquare(int i, int j);
     /// Does that, then taps what stands on the square, or its ground.
     void tapSquare(int i, int j);
+    /// Taps the object of that type, such as "t" for a tree, that stands nearest to the avatar.
+    void tapNearest(std::string_view type);
+    /// Presses the back key until no popup is left.
+    void closeWindows();
     /// Waits for the tutorial's arrow and taps what it points at. Fails if the speech window covers that point.
     void tapArrow();
     void drag(rt::Point from, rt::Point to);
@@ -95,6 +99,8 @@ public:
     // Scripts.
 
     void runLine(const std::string& line);
+    /// Runs the line again and again until that thing shows.
+    void repeatUntil(std::string_view name, const std::string& line);
     /// A failure names the script and the line. `include` looks beside `path`.
     void runScript(std::istream& lines, const std::string& path);
     void runScript(const std::string& path);

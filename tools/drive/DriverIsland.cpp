@@ -1,8 +1,10 @@
 #include "drive/Driver.h"
 
 #include "game/core/Shortcuts.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
+#include "game/objects/GameObject.h"
 #include "game/objects/figures/PlayerObject.h"
 #include "game/objects/views/GameObjectSprite.h"
 
@@ -97,6 +99,35 @@ void Driver::tapSquare(int i, int j) {
     if (!point)
         throw Failure(fmt::format("square ({}, {}) is covered or out of view", i, j));
     tap(*point);
+}
+
+void Driver::tapNearest(std::string_view type) {
+    const GameScene& island = *currentIsland();
+    const IsometricSquare* nearest = nullptr;
+    const auto away = [&](const IsometricSquare* square) {
+        return distance(square->worldPosition(), island.playerObject()->position());
+    };
+    for (int i = 0; i < Constants::SCENE_SIZE_I; ++i)
+        for (int j = 0; j < Constants::SCENE_SIZE_J; ++j)
+            if (const GameObject* object = island.getObject(i, j); object && object->type() == type)
+                if (!nearest || away(island.getSector(i, j)) < away(nearest))
+                    nearest = island.getSector(i, j);
+    if (!nearest)
+        throw Failure("there is no such object");
+    tapSquare(nearest->iPos(), nearest->jPos());
+}
+
+void Driver::closeWindows() {
+    constexpr int MOST_WINDOWS = 30;
+    for (int closed = 0; !PopupManager::instance().isEmptyQueue(); ++closed) {
+        if (closed == MOST_WINDOWS)
+            throw Failure("a window does not close");
+        wait(Constants::POP_UP_SHOW_TIME);
+        // On the bare island the key would bring up the start menu.
+        if (!PopupManager::instance().isEmptyQueue())
+            key(Key::Back);
+        wait(Constants::POP_UP_SHOW_TIME);
+    }
 }
 
 } // namespace drive

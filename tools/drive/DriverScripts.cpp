@@ -69,6 +69,13 @@ const std::map<std::string, Command> COMMANDS{
          driver.tapSquare(toInt(square.x), toInt(square.y));
      }},
     {"tap-arrow", [](Driver& driver, Words&) { driver.tapArrow(); }},
+    {"tap-nearest", [](Driver& driver, Words& words) { driver.tapNearest(words.word()); }},
+    {"close-windows", [](Driver& driver, Words&) { driver.closeWindows(); }},
+    {"repeat-until",
+     [](Driver& driver, Words& words) {
+         const std::string name = words.word();
+         driver.repeatUntil(name, words.rest());
+     }},
     {"drag",
      [](Driver& driver, Words& words) {
          const Point from = words.point();
@@ -103,6 +110,16 @@ void Driver::runLine(const std::string& line) {
         throw Failure(fmt::format("there is no command \"{}\"", name));
     if (!words.atEnd())
         throw Failure("there are too many words on the line");
+}
+
+void Driver::repeatUntil(std::string_view name, const std::string& line) {
+    constexpr int MOST_ROUNDS = 30;
+    const std::string folder = _scriptDir;
+    for (int round = 0; round < MOST_ROUNDS && !sees(name); ++round) {
+        _scriptDir = folder;
+        runLine(line);
+    }
+    see(name);
 }
 
 void Driver::runScript(std::istream& lines, const std::string& path) {

@@ -158,8 +158,11 @@ void GameSpecialItem::eventPlayerAction() {
 
     TutorialManager::report("start", "special_item_1");
     TutorialManager::report("start", "special_item_2");
-    if (TutorialManager::atStep("hammer", "si_woodplank_1") || TutorialManager::atStep("shipyard_1", "si_woodplank_2"))
+    if (TutorialManager::atStep("hammer", "si_woodplank_1") ||
+        TutorialManager::atStep("shipyard_1", "si_woodplank_2")) {
         TutorialManager::tm()->hideTutorialArrow(true);
+        TutorialManager::tm()->hideTutorialWindow();
+    }
 }
 
 void GameSpecialItem::objectAction() {

@@ -26,6 +26,8 @@ constexpr GridPoint TUTORIAL_TREE{41, 8};
 constexpr Point AT_TREE{0, -20};
 constexpr Point AT_RUINED_SHIPYARD{60, 20};
 constexpr Point AT_REPAIRED_SHIPYARD{150, 50};
+/// The camera looks above the shipyard, so that its tall tooltip opens clear of the top panel.
+constexpr double SHIPYARD_HEADROOM = 110;
 constexpr MarketWindow::Place HOUSE_IN_MARKET{1, 3, 0};
 constexpr double GLIDE_TIME = 2;
 constexpr double SOLID_REACH = 10;
@@ -214,7 +216,9 @@ void TutorialManager::pointAndGlideTo(Point point) {
 
 void TutorialManager::pointAtShipyard(Point offset) {
     const GameObjectSprite* gate = currentIsland()->shipyardObject()->gameObject()->controlObject();
-    pointAndGlideTo(gate->sector()->worldPosition() + offset);
+    const Point target = gate->sector()->worldPosition() + offset;
+    setArrowPosition(target);
+    currentIsland()->moveCameraTo(target.x, target.y - SHIPYARD_HEADROOM, GLIDE_TIME);
     blockPlayer();
 }
 
