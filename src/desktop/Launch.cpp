@@ -23,7 +23,8 @@ void readSize(const std::string& text, LaunchOptions& options) {
         return rt::parseInt(side) >= SHORTEST_SIDE && rt::parseInt(side) <= LONGEST_SIDE;
     };
     if (sides.size() != 2 || !std::ranges::all_of(sides, isSide))
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", SHORTEST_SIDE, LONGEST_SIDE));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", SHORTEST_SIDE, LONGEST_SIDE));
     // The game is played in landscape.
     options.width = std::max(rt::parseInt(sides[0]), rt::parseInt(sides[1]));
     options.height = std::min(rt::parseInt(sides[0]), rt::parseInt(sides[1]));
@@ -84,6 +85,9 @@ rt::Environment environmentFor(const LaunchOptions& options) {
         return data / (found != environment.settings.end() ? found->second : usual);
     };
     environment.folders = {applicationDir(), folder("privateStorage", "private"), folder("sharedStorage", "shared")};
+    // The game takes a missing folder for a device without shared storage. If it cannot be made, that is what this is.
+    std::error_code ignored;
+    fs::create_directories(environment.folders.sharedStorage, ignored);
     environment.stageWidth = options.width;
     environment.stageHeight = options.height;
     environment.verbose = options.verbose;
