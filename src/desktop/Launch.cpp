@@ -1,5 +1,6 @@
 #include "desktop/Launch.h"
 
+#include "desktop/Program.h"
 #include "desktop/contexts/Contexts.h"
 #include "game/core/Main.h"
 #include "runtime/data/Json.h"
@@ -53,6 +54,19 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--dpi", options.dpi, "The screen density to assume (160); from 240 scenes can be zoomed")
         ->type_name("N");
     commandLine.add_flag("--verbose", options.verbose, "Print debug lines");
+}
+
+int runProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& run) {
+    try {
+        commandLine.parse(argc, argv);
+        run();
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", commandLine.get_name(), failure.what());
+        return EXIT_FAILURE;
+    }
 }
 
 std::string defaultDataDir() {

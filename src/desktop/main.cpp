@@ -1,3 +1,4 @@
+#include "desktop/Program.h"
 #include "desktop/DataLock.h"
 #include "desktop/Launch.h"
 #include "runtime/platform/Window.h"
@@ -40,14 +41,5 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
     commandLine.set_version_flag("--version", "Saltcrown " SALTCROWN_VERSION);
 
-    try {
-        commandLine.parse(argc, argv);
-        play(options, fullscreen);
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& request) {
-        return commandLine.exit(request);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "saltcrown: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return desktop::runProgram(commandLine, argc, argv, [&] { play(options, fullscreen); });
 }

@@ -1,55 +1,33 @@
 #include "support/IslandTest.h"
 
+#include "drive/Profiles.h"
 #include "game/core/Core.h"
 #include "game/hud/HUD.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
-#include "game/menu/Menu.h"
-#include "game/objects/GameResource.h"
-#include "game/objects/buildings/GameBuilding.h"
-#include "game/objects/buildings/GameUniqueBuilding.h"
 #include "game/objects/figures/PlayerObject.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/player/Player.h"
 #include "game/player/SaveManager.h"
-#include "game/player/save/GamePlayBuffor.h"
 #include "game/player/save/InventorBuffor.h"
 
 namespace game {
-
-namespace {
-
-constexpr char NAME[] = "Anne";
-
-} // namespace
 
 ProfileTest::ProfileTest() {
     enterName();
 }
 
 void ProfileTest::enterName() {
-    driver.waitUntil([] { return Main::instance().menu() && Main::instance().menu()->newPlayerWindow(); },
-                     "the name entry");
-    driver.wait(1);
-    driver.tap("alert_ok");
-    driver.type(NAME);
-    driver.key(Key::Enter);
-    driver.waitUntil([] { return currentPlayer() != nullptr; }, "the profile");
+    drive::enterName(driver);
 }
 
 void ProfileTest::skipTutorials() {
-    for (const Xml& tutorial : dataFile("tutorial.xml").children("tutorial"))
-        SaveManager::gameplay()->updateTutorial(tutorial.attr("name"), Constants::TUTORIAL_DONE);
-    SaveManager::gameplay()->finishQuest("lq_1", Constants::TUTORIAL_QUEST);
-    SaveManager::instance().saveGame();
+    drive::skipTutorials();
 }
 
 void ProfileTest::play() {
-    driver.until("btn_play_game");
-    driver.wait(2);
-    driver.tap("btn_play_game");
-    driver.waitUntil([] { return currentIsland() && currentIsland()->gameCreated(); }, "the island");
+    drive::play(driver);
 }
 
 void ProfileTest::playAgain(double secondsAway) {
@@ -59,13 +37,11 @@ void ProfileTest::playAgain(double secondsAway) {
 }
 
 void ProfileTest::closeWindows() {
-    PopupManager::instance().removeAll();
-    AnimatedObject::resumeAll();
-    driver.step();
+    drive::closeWindows(driver);
 }
 
 std::string ProfileTest::savePath(const std::string& file) const {
-    return DataManager::playersSaveDir() + NAME + "/" + file;
+    return DataManager::playersSaveDir() + drive::PROFILE_NAME + "/" + file;
 }
 
 Xml ProfileTest::savedFile(const std::string& file) const {
@@ -98,23 +74,7 @@ GridPoint IslandTest::avatarSquare() {
 }
 
 GameObjectSprite* IslandTest::put(const std::string& name, GridPoint place, int state) {
-    const Ref<GameObjectSprite> view = island().makeObjectView(name);
-    GameObject* object = view->gameObject();
-    square(place).recordObject(*object);
-    square(place).recordState(state, 1);
-    square(place).addVirtualChild(view);
-    object->activateActionObject();
-    object->initState(&square(place));
-    GameResource::updateResourcesCount(object->type());
-
-    if (auto* building = as<GameBuilding>(object); building && !building->isConstructionSite()) {
-        SaveManager::inventor()->addBuilding(name, place, building->isSpecial());
-        building->startFeedAction(building->feedTime());
-    } else if (const auto* unique = as<GameUniqueBuilding>(object); unique && !unique->isConstructionSite()) {
-        SaveManager::inventor()->addGameUniqueBuilding(name, place);
-    }
-    island().update();
-    return view;
+    return drive::putObject(name, place, state);
 }
 
 void IslandTest::giveTool(const std::string& id, int usesLeft) {

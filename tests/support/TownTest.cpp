@@ -1,5 +1,6 @@
 #include "support/TownTest.h"
 
+#include "drive/Profiles.h"
 #include "game/core/Core.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
@@ -13,15 +14,9 @@
 namespace game {
 
 TownTest::TownTest() {
-    for (int i = 34; i <= 45; ++i) {
-        for (int j = 5; j <= 16; ++j) {
-            if (const Ref<GameObjectSprite> view = square({i, j}).object()) {
-                square({i, j}).removeVirtualChild();
-                square({i, j}).clearRecord();
-                view->destroy();
-            }
-        }
-    }
+    for (int i = 34; i <= 45; ++i)
+        for (int j = 5; j <= 16; ++j)
+            drive::clearSquare({i, j});
 
     PlayerValues& values = player().values();
     values.level = LEVEL;
@@ -83,15 +78,7 @@ GridPoint TownTest::shipSquare() {
 }
 
 void TownTest::raiseShipyardTo(int level) {
-    while (shipyard().currentLevel() < level) {
-        if (shipyard().isActionAvailable()) {
-            shipyard().startShipRebuildAction(0, 0);
-            shipyard().actionComplete();
-        }
-        shipyard().setUpgrading(true);
-        shipyard().actionComplete();
-    }
-    island().collectAllDrops();
+    drive::raiseShipyardTo(level);
     closeWindows();
 }
 

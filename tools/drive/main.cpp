@@ -1,3 +1,4 @@
+#include "desktop/Program.h"
 #include "drive/Driver.h"
 
 #include <CLI/CLI.hpp>
@@ -36,14 +37,5 @@ int main(int argc, char** argv) {
     commandLine.add_option("--failure-shot", failureShot, "A screenshot to write if a line fails")->type_name("FILE");
     commandLine.add_option("script", script, "The script; standard input when not given");
 
-    try {
-        commandLine.parse(argc, argv);
-        run(options, script, failureShot);
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& request) {
-        return commandLine.exit(request);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "saltcrown-drive: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return desktop::runProgram(commandLine, argc, argv, [&] { run(options, script, failureShot); });
 }

@@ -1,5 +1,6 @@
 #include "runtime/base/Log.h"
 #include "runtime/base/Numbers.h"
+#include "runtime/platform/QuietErrors.h"
 #include "runtime/platform/Sdl.h"
 #include "runtime/sound/AudioDevice.h"
 
@@ -97,6 +98,7 @@ private:
 } // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::open() {
+    const QuietErrors quiet;
     auto device = std::make_shared<MixerDevice>();
     return device->isOpen() ? device : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "runtime/base/Numbers.h"
 #include "runtime/display/Painter.h"
 #include "runtime/platform/InputTranslator.h"
+#include "runtime/platform/QuietErrors.h"
 #include "runtime/platform/Renderer.h"
 
 #include <algorithm>
@@ -25,6 +26,11 @@ bool hasRealDisplay() {
     // Finding no display, SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+SdlSubsystem startVideo() {
+    const QuietErrors quiet;
+    return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
 SDL_Window* openWindow(const std::string& title, int width, int height, bool fullscreen) {
@@ -137,7 +143,7 @@ private:
         _damaged = false;
     }
 
-    SdlSubsystem _video{SDL_INIT_VIDEO};
+    SdlSubsystem _video = startVideo();
     SdlPtr<SDL_Window> _window;
     Renderer _renderer;
     InputTranslator _input;
