@@ -43,18 +43,16 @@ struct Map : Crowd {
         reserve(way);
     }
 
+    /// Draws whatever stands on the ground, and the dotted line that orders the scenes, except behind the landmarks.
     void finish() {
         draw();
-        dots();
-    }
-
-    /// The dotted line that orders the scenes.
-    void dots() const {
-        const Path way = curve(route(0, static_cast<int>(stops.size()) - 1));
-        WITH(at(.5, 1.5)) {
-            dashed(way, INK, 8.5, ".1 15", .55);
+        for (const Point p : spline(route(0, static_cast<int>(stops.size()) - 1), 17)) {
+            const auto hides = [p](Point foot) {
+                return Box{foot.x - 62, foot.y - 112, 124, 120}.meets({p.x, p.y, 1, 1});
+            };
+            if (std::ranges::none_of(feet, hides))
+                fill(ell(p, 3.6), BONE, 1, OAK, 1.2);
         }
-        dashed(way, BONE, 6, ".1 15");
     }
 
     /// The icons' centres, and where their landmarks stand.
@@ -141,7 +139,7 @@ void castawayCay() {
     map.add({770, 432}, model("d_ms_9", .36), 18);
     for (const Point p : {Point{860, 190}, {70, 170}, {690, 716}, {850, 120}})
         map.add(p, seaRock(rnd(14, 24)));
-    map.scatter(inland(coast, 40), 21, palms(), 46);
+    map.scatter(inland(coast, 40), 21, palms(), 32);
     map.scatter(inland(spit, 30), 18, palms());
     map.scatter(green, 9, undergrowth(), 60);
     map.scatter(inland(coast, 22), 12, {[] { put(props::starfish, 0, 0, .16); }, [] { put(props::shell, 0, 0, .2); }},
@@ -224,8 +222,10 @@ void emeraldTangle() {
     const Points jungle = inland(coast, 34);
     meadow(jungle);
     fill(poly(inland(coast, 48)), JUNGLE, .42);
-    const Points stream{{792, 470}, {690, 500}, {600, 452}, {470, 470}, {350, 452}, {302, 520}, {230, 600}, {176, 668}};
+    const Points stream{{792, 470}, {690, 500}, {600, 452}, {470, 470}, {350, 452}, {302, 520}, {240, 590}, {186, 650}};
     river(stream, 24);
+    spot(178, 662, 44, 36, "#4fe0d8", 1);
+    put([] { foam(24); }, 178, 660);
     map.reserve(stream);
     map.pave(map.route(0, 5), 11, "#d4a562");
     map.landmarks({ropeBridge,
@@ -308,23 +308,23 @@ void smugglersHollow() {
     map.scatter(lowland, 22, {model("s_11", .4), model("s_13", .44), model("s_14", .44)}, 26);
     map.scatter(lowland, 19, woods({"#2a8070", "#3a7a88", "#2f8a58"}), 54);
     map.scatter(lowland, 8, undergrowth(), 30);
-    map.draw();
+    map.finish();
 
+    const std::array<Colour, 6> lights{"#ffe0a0", "#ffe0a0", "#d8f8ff", "#f8e8ff", "#d0ffe0", "#ffe8b0"};
     WITH(blended("multiply")) {
-        fill(rect(SCREEN), radial({"#a8b0f0", "#6a70c8", "#343c8c"}, {.4, .5}, .72));
+        fill(rect(SCREEN), radial({"#98a8e8", "#7080d0", "#4450a0"}, {.4, .5}, .72));
+        for (std::size_t i = 0; i < lights.size(); ++i)
+            for (const double reach : {170, 110})
+                spot(map.feet[i] - Point{0, 40}, reach, reach * .8, lights[i], .95);
     }
     WITH(blended("screen")) {
-        const std::array<Colour, 6> lights{"#ffa840", "#ffa840", "#70d8ff", "#b890ff", "#70ffb0", "#ffc040"};
-        for (std::size_t i = 0; i < lights.size(); ++i)
-            spot(map.feet[i] - Point{0, 40}, 105, 80, lights[i], .5);
-        spot(412, 506, 30, 30, "#ffd070", .9);
+        spot(412, 506, 22, 22, "#ffd070", .8);
         for (int firefly = 0; firefly < 46; ++firefly) {
             const Point p{rnd(130, 880), rnd(130, 690)};
             spot(p, 7, 7, "#e0ff80", .6);
             fill(ell(p, 1.1), SUN);
         }
     }
-    map.dots();
 }
 
 void tallTales() {
@@ -345,14 +345,14 @@ void tallTales() {
                        put(model("d_st_4", .85), -14, -8);
                    },
                    [] {
-                       WITH(glowing(9, "#a0ffd8"), faded(.85), tinted("#90ffd0", .6)) {
+                       WITH(glowing(9, "#a0ffd8"), tinted("#d8fff0", .55)) {
                            put(model("sh_5_4x2", .25), 34, -4);
                        }
                    },
                    [] {
-                       put([] { cloud(170, 66, "#e0b8e8"); }, 0, -20);
+                       put([] { cloud(160, 84, "#e0b8e8"); }, 0, -20);
                        put(model("sh_4_4x1", .27), 34, -18);
-                       put([] { cloud(120, 40, "#e0b8e8"); }, -6, -4);
+                       put([] { cloud(110, 56, "#e0b8e8"); }, -6, -4);
                    },
                    iceberg});
     map.add(
@@ -366,7 +366,7 @@ void tallTales() {
     for (int star = 0; star < 40; ++star)
         sparkle(rnd(20, 900), rnd(70, 740), rnd(2, 7));
     for (const Point p : {Point{650, 96}, {330, 90}, {420, 736}, {880, 730}})
-        put([] { cloud(150, 62, "#e0b8e8"); }, p.x, p.y);
+        put([] { cloud(130, 76, "#e0b8e8"); }, p.x, p.y);
     vignette();
 }
 

@@ -1,5 +1,6 @@
 // The furniture of the island maps: scene panels, icon frames, locks and buttons.
 
+#include "HOmapa1/RedAnchor.h"
 #include "kit/Icons.h"
 #include "kit/Props.h"
 #include "kit/Ui.h"
@@ -20,15 +21,9 @@ void emblem(Box box, const Draw& draw) {
     }
 }
 
-void redAnchor() {
-    WITH(tinted(RED, .65)) {
-        icons::anchor();
-    }
-}
-
 void anchorHollow(Box box) {
     WITH(silhouette(0, .26, "#ffe0b0")) {
-        fitted(box, icons::anchor);
+        fitted(box, redAnchor);
     }
 }
 
@@ -97,14 +92,10 @@ LIBRARY("HOmapa1") {
     lib.picture("hoExtraPanel", PANEL_WIDTH, PANEL_HEIGHT, [] { panel(PLUM, GOLD); }).also("mgExtraPanel");
     lib.picture("hoPanelShd", PANEL_WIDTH, PANEL_HEIGHT, [] { fill(rect(BOARD, 14), SHADE, .55); }).also("mgPanelShd");
     lib.picture("mgPanel_comingSoon", 290, 76, comingSoon);
-    lib.picture("lockedIco", 72, 64, [] {
-        for (const double x : {66, 56})
-            hoop(x, 20, 5, STEEL, 3);
-        ui::padlock(36, 34, 52);
-    });
+    lib.picture("lockedIco", 72, 64, [] { ui::padlock(46, 26, 46); });
     ui::addFaces(lib, {"anchorUnlockON", "anchorUnlockOFF"}, 150, 114, anchorSign);
-    ui::addButton(lib, {"unlockBtnON", "unlockBtnOFF"}, 196, 54, GREEN, [] {
-        emblem({156, 11, 28, 28}, icons::guinea);
+    ui::addButton(lib, {"unlockBtnON", "unlockBtnOFF"}, 212, 54, GREEN, [] {
+        emblem({172, 11, 28, 28}, icons::guinea);
     });
 
     lib.picture("hoIcoBg", FRAME_WIDTH, FRAME_HEIGHT, [] { iconFrame(WOOD, PINE); });

@@ -178,7 +178,7 @@ void islet(const Points& coast, double detail) {
 void foam(double radius) {
     spot(0, 2, radius * 1.35, radius * .5, "#b0f5dc", .7);
     dashed(ell(0, 2, radius * 1.15, radius * .38), WHITE, 1.6, "26 9 8 12", .7);
-    fill(rounded(ring(0, 0, radius, radius * .27, 16, .16)), WHITE, .9);
+    fill(rounded(ring(0, 0, radius, radius * .27, 16, .16)), "#b0f5f0", .6, WHITE, 2.2);
 }
 
 } // namespace art::scenery

@@ -1,5 +1,6 @@
 // The sea chart: the sea and its frame, the eight islands in miniature, the ship, the clouds and the two small windows.
 
+#include "HOmapa1/RedAnchor.h"
 #include "HOmapa1/Scenery.h"
 #include "kit/Icons.h"
 #include "kit/Nature.h"
@@ -28,7 +29,7 @@ void plant(Crowd& crowd, const Points& coast, const std::vector<Draw>& trees, do
 }
 
 std::vector<Draw> palms() {
-    return {model("t_1", .19), model("t_2", .18), model("t_9", .17)};
+    return {model("t_1", .14), model("t_2", .13), model("t_9", .13)};
 }
 
 Draw tree(Colour c) {
@@ -38,22 +39,22 @@ Draw tree(Colour c) {
 void home(Crowd& crowd, const Points& coast) {
     crowd.add(
         {-46, -10}, [] { peak(22, 40); }, 17);
-    crowd.add({-4, 14}, model("bp3_3x3", .16), 26);
+    crowd.add({-4, 14}, model("bp3_3x3", .18), 26);
     crowd.add({48, 16}, model("sb1_3_2x2", .17), 20);
     crowd.add({-56, 20}, model("b2_1_2x2", .14), 17);
     crowd.add({88, 20}, [] {
         WITH(scaled(-.45, .45))
             jetty(70);
     });
-    plant(crowd, coast, palms());
+    plant(crowd, coast, palms(), 10);
 }
 
 void castawayCay(Crowd& crowd, const Points& coast) {
     crowd.add(
         {40, -4}, [] { put(lighthouse, 0, 0, .52); }, 14);
-    crowd.add({-40, 12}, model("b5_1_3x3", .13), 22);
+    crowd.add({-40, 12}, model("b5_1_3x3", .16), 22);
     crowd.add({8, 18}, model("b3_2", .24), 13);
-    plant(crowd, coast, palms(), 8);
+    plant(crowd, coast, palms(), 11);
 }
 
 void portTankard(Crowd& crowd, const Points& coast) {
@@ -68,7 +69,7 @@ void emeraldTangle(Crowd& crowd, const Points& coast) {
     crowd.add(
         {-10, 6}, [] { put(stepTemple, 0, 0, .5); }, 24);
     crowd.add({48, 0}, model("s_15_5x4", .13), 16);
-    plant(crowd, coast, {tree(JUNGLE), tree("#2f9a48"), tree("#1f8a58"), model("t_1", .19)}, 5.5);
+    plant(crowd, coast, {tree(JUNGLE), tree("#2f9a48"), tree("#1f8a58"), model("t_1", .14)}, 5.5);
 }
 
 void smugglersHollow(Crowd& crowd, const Points& coast) {
@@ -208,8 +209,8 @@ void ship() {
 void marker(int frame) {
     const double phase = 1.0 * frame / MARKER_FRAMES;
     line(ell(28, 42, 8 + 18 * phase, 3.5 + 8 * phase), WHITE, 2.4, 1 - phase);
-    WITH(outlined(.9), tinted(RED, .65)) {
-        fitted({13, 7 - 4 * std::sin(PI * phase), 30, 36}, icons::anchor);
+    WITH(outlined(.9)) {
+        fitted({13, 7 - 4 * std::sin(PI * phase), 30, 36}, redAnchor);
     }
 }
 

@@ -1,5 +1,6 @@
 // The results window of every scene, and the window that scolds wild tapping.
 
+#include "HOmapa1/RedAnchor.h"
 #include "kit/Icons.h"
 #include "kit/Props.h"
 #include "kit/Ui.h"
@@ -33,7 +34,7 @@ void sheet() {
         ui::card({x, 226, 328, 312}, "#fff0c8", 16);
         ui::ribbon({x + 44, 210, 240, 50}, x < 100 ? PLUM : ui::AMBER);
     }
-    ui::divider(116, 414, 240);
+    ui::divider(116, 426, 240);
     ui::divider(464, 408, 240);
 }
 
@@ -42,7 +43,7 @@ void anchorPanel() {
     ui::well({9, 4, 152, 38}, 8);
     for (const double slot : range(0, 4))
         WITH(silhouette(0, .3, "#ffe0b0")) {
-            fitted({16 + 33 * slot, 8, 26, 29}, icons::anchor);
+            fitted({16 + 33 * slot, 8, 26, 29}, redAnchor);
         }
     ui::well({10, 42, 150, 20}, 9);
 }
@@ -73,7 +74,7 @@ LIBRARY("hoCompleteWindow") {
     lib.icon("ho_anchor", 33, 38,
              [] {
                  WITH(tinted(RED, .65)) {
-                     icons::anchor();
+                     redAnchor();
                  }
              })
         .alsoIn("HOmapa1", "anchorBig_red");

@@ -138,7 +138,7 @@ LIBRARY("hoMenu") {
 
     Picture& sign = lib.picture("combo_bg", 220, 88, comboSign);
     Picture& bar = lib.picture("combo_pb", 196, 64, [] { ui::barFill({0, 0, 196, 63}, ORANGE); });
-    for (const char* library : {"fdMenu", "minigames_0_0_lib", "minigames_0_1_lib"}) {
+    for (const char* library : {"fdMenu", "minigames_0_1_lib"}) {
         sign.alsoIn(library);
         bar.alsoIn(library);
     }

@@ -67,8 +67,8 @@ void menuBar() {
     ui::planking({-10, 4, 1300, 110}, OAK, 36);
     ui::board({-12, 0, 1304, 16}, WOOD, 3);
     for (const double x : {60, 1220})
-        ui::nail(x, 58, 9);
-    ui::divider(430, 62, 420, "#e0a860");
+        ui::nail(x, 48, 9);
+    ui::divider(430, 54, 420, "#e0a860");
 }
 
 void fuse() {
@@ -86,7 +86,7 @@ void cap(const Draw& emblem) {
 
 LIBRARY("minigames_0_0_lib") {
     lib.picture("bg", 1280, 752, table);
-    lib.picture("menu_bg", 1280, 100, menuBar);
+    lib.picture("menu_bg", 1280, 84, menuBar);
     lib.picture("menu_progress_unactive", FUSE_LENGTH, 38, [] {
         ui::board({-10, 0, FUSE_LENGTH + 20, 38}, BRASS, 4);
         ui::well({-10, 4, FUSE_LENGTH + 20, 28}, 2);
@@ -100,8 +100,15 @@ LIBRARY("minigames_0_0_lib") {
         ui::board({-10, 0, 30, 38}, BRASS, 4);
         cap(props::hourglass);
     });
-    lib.picture("menu_left_button", 168, 70, [] { ui::button({0, 0, 168, 70}, ui::LAGOON); });
-    lib.picture("menu_right_button", 168, 70, [] { ui::button({0, 0, 168, 70}, GREEN); });
+    lib.picture("menu_left_button", 168, 64, [] { ui::button({0, 0, 168, 64}, ui::LAGOON); });
+    lib.picture("menu_right_button", 168, 64, [] { ui::button({0, 0, 168, 64}, GREEN); });
+
+    // Smaller than the other scenes' sign, because it rises in front of the cards.
+    lib.picture("combo_bg", 150, 68, [] {
+        ui::board({0, 0, 150, 68}, BRASS, 13);
+        ui::well({5, 3, 140, 60}, 11);
+    });
+    lib.picture("combo_pb", 136, 56, [] { ui::barFill({0, 0, 136, 56}, ORANGE); });
 
     cards::list(lib, 120, 120, ui::CRIMSON,
                 {{props::parrot, "#8ee0d0"},

@@ -88,8 +88,9 @@ void Game::closeGame() {
 }
 
 void Game::closeAdventure() {
-    if (_currentScene)
-        _currentScene->destroy();
+    // Destroying a scene saves it. The maps go too: the next game makes its own.
+    for (const auto& screen : displayLayers().adventureLayer()->children())
+        screen->destroy();
     if (AdventureScene* map = adventureScene())
         map->dismantle();
     _gameMap.destroyAndReset();

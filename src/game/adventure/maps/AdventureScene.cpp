@@ -46,6 +46,10 @@ void AdventureScene::create() {
 void AdventureScene::addToParent(Sprite* parent) {
     parent->addChild(this);
     SpecialKeysManager::addToBackKeyListener(this);
+    // A window that opened as the scene was left, such as the offer of energy, stays in front and keeps the key.
+    if (PopupWindow* window = PopupManager::instance().popupQueue().getFirst();
+        window && window->isShown() && !window->isClosing())
+        SpecialKeysManager::addToBackKeyListener(window);
 }
 
 void AdventureScene::remove() {

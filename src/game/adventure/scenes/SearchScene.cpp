@@ -20,6 +20,14 @@ constexpr double RESULTS_DELAY = 1;
 SearchScene::SearchScene(int mapId, int sceneId, const SearchRules& rules)
     : BaseSceneHOFD(mapId, sceneId), _rules(rules) {}
 
+void SearchScene::setUp() {
+    BaseSceneHOFD::setUp();
+    addListener(GameEvent::TEXT_LIST_CREATED, this, &SearchScene::refreshMenu);
+    addListener(GameEvent::TEXT_LIST_CHANGED, this, &SearchScene::refreshMenu);
+    on(GameEvent::COMBO_SHOW, this, [this] { _menu->showCombo(_score.comboValue()); });
+    on(GameEvent::COMBO_RESET, this, [this] { _menu->resetCombo(_score.comboValue()); });
+}
+
 void SearchScene::create(bool byReset) {
     BaseSceneHOFD::create(byReset);
     _score = SearchScore(_rules);
@@ -62,8 +70,8 @@ void SearchScene::startPlay() {
     if (app().isActive())
         _clock.run();
     _menu->setBonusTime(_clock.wholeSeconds());
-    refreshMenu();
     dispatch(GameEvent::DATA_LOADED);
+    dispatch(GameEvent::TEXT_LIST_CREATED);
 }
 
 Xml SearchScene::resumeDocument() const {
@@ -106,13 +114,11 @@ DisplayObject* SearchScene::tappedObject(PointerEvent& click) {
 }
 
 void SearchScene::found() {
-    const int chain = _score.addFind(TimeManager::getTime());
-    if (chain == 2)
-        _menu->showCombo(chain);
-    else if (chain > 2)
-        _menu->resetCombo(chain);
+    _score.addFind(TimeManager::getTime());
+    if (_score.comboValue() > 1)
+        dispatch(_score.comboValue() == 2 ? GameEvent::COMBO_SHOW : GameEvent::COMBO_RESET);
     _menu->hideGameInfo();
-    refreshMenu();
+    dispatch(GameEvent::TEXT_LIST_CHANGED);
     if (isCompleted())
         sceneComplete();
 }

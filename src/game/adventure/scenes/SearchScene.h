@@ -21,10 +21,11 @@ public:
     void create(bool byReset = false) override;
     void dismantle() override;
 
-    const SearchScore& score() const { return _score; }
     const PlayClock& clock() const { return _clock; }
 
 protected:
+    void setUp() override;
+
     /// The data file's folder, "ho" or "fd".
     virtual std::string_view dataFolder() const = 0;
     virtual Ref<SceneMenu> createMenu() = 0;

@@ -12,7 +12,7 @@ int storedValue(const Xml& params, std::string_view name) {
 
 } // namespace
 
-int SearchScore::addFind(double now) {
+void SearchScore::addFind(double now) {
     const bool isCombo = _timeLastFound && now - *_timeLastFound <= _rules.comboDuration;
     _timeLastFound = now;
     _fastClickCounter = 0;
@@ -24,7 +24,6 @@ int SearchScore::addFind(double now) {
         _comboBonus += bonus;
         _baseScore += bonus;
     }
-    return _comboValue;
 }
 
 bool SearchScore::addMiss(double sinceLastTap) {

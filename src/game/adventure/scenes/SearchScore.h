@@ -23,8 +23,9 @@ class SearchScore {
 public:
     explicit SearchScore(const SearchRules& rules = {}) : _rules(rules) {}
 
-    /// Gives the length of the chain that this find belongs to: 1 for a plain find, 2 when a combo starts.
-    int addFind(double now);
+    void addFind(double now);
+    /// The length of the chain that the last find belongs to: 1 for a plain find, 2 when a combo starts.
+    int comboValue() const { return _comboValue; }
     /// True when the miss is one hurried tap too many, which costs points. `sinceLastTap` is -1 for a first tap.
     bool addMiss(double sinceLastTap);
     void addHint() { ++_hintUsage; }
