@@ -69,6 +69,39 @@ TEST_F(Building, AHouseIsPlacedOnGreenOnlyAndPaidOnce) {
     driver.unseen("greenSquare");
 }
 
+TEST_F(Building, AHouseIsBoughtBuiltMovedAndSoldByTapsAlone) {
+    const auto tapAll = [this](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            driver.tap(name);
+            driver.wait(2);
+        }
+    };
+    player().values().level = 2;
+    player().updateWood(6);
+    giveTool("item_hammer_1");
+    tapAll({"hud_menu_show_off", "hud_menu_mar_off", "m_build", "b1_2", "btn_buy"});
+    driver.drag(island().tempObject()->localToGlobal({}), island().localToGlobal(square(FREE).worldPosition()));
+    tapAll({OK});
+    EXPECT_EQ(player().gold(), 700);
+    for (int taps = 0; taps < 4; ++taps)
+        tapSquare(FREE);
+    waitUntilIdle();
+    EXPECT_EQ(rowOf(FREE), "b1_2 4");
+
+    driver.wait(21);
+    closeWindows();
+    tapAll({"hud_menu_show_off", "hud_menu_obj_off", "hud_menu_move_off"});
+    tapSquare(FREE);
+    driver.tap(stage().pointerPosition() + square({42, 10}).worldPosition() - square(FREE).worldPosition());
+    tapAll({ROTATE, OK});
+    EXPECT_EQ(rowOf({42, 10}), "b1_2 -4");
+
+    const int before = player().gold();
+    tapAll({"hud_menu_sell_off"});
+    tapSquare({42, 10});
+    EXPECT_EQ(player().gold(), before + (300 + 6 * 75) / 2);
+}
+
 TEST_F(Building, RoadsAreLaidUntilTheGoldRunsOut) {
     island().addNewItem("r_1", gold(300));
     for (const GridPoint place : {GridPoint{44, 10}, {43, 10}, {42, 10}}) {
