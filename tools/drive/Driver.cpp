@@ -123,6 +123,14 @@ void Driver::tap(std::string_view name) {
     tap(boxOf(name).center());
 }
 
+void Driver::tapPicture(std::string_view name) {
+    std::vector<Sighting> pictures = lookFor(name);
+    std::erase_if(pictures, [](const Sighting& sighting) { return sighting.isText; });
+    if (pictures.empty())
+        throw Failure(fmt::format("no picture \"{}\" is visible", name));
+    tap(pictures.back().box.center());
+}
+
 void Driver::drag(Point from, Point to) {
     liveStage().movePointer(from);
     liveStage().press(from);
@@ -182,8 +190,8 @@ std::string Driver::dump() const {
     liveStage();
     std::string lines;
     for (const auto& [isText, label, box, object] : lookAtStage())
-        lines += fmt::format("{:7} {:4.0f} {:4.0f} {:4.0f} x {:<4.0f} \"{}\"\n", isText ? "text" : "picture", box.x, box.y,
-                             box.width, box.height, replaceAll(label, "\n", " "));
+        lines += fmt::format("{:7} {:4.0f} {:4.0f} {:4.0f} x {:<4.0f} \"{}\"\n", isText ? "text" : "picture", box.x,
+                             box.y, box.width, box.height, replaceAll(label, "\n", " "));
     return lines;
 }
 

@@ -67,6 +67,8 @@ public:
     void tap(rt::Point point);
     /// Taps the topmost thing of that name; see `lookFor`.
     void tap(std::string_view name);
+    /// The same for a picture alone, where a text goes by the same name.
+    void tapPicture(std::string_view name);
     /// Drags the island until the square is near the middle of the stage, or as near as it will go.
     void showSquare(int i, int j);
     /// Does that, then taps what stands on the square, or its ground.

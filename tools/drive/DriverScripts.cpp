@@ -68,6 +68,7 @@ const std::map<std::string, Command> COMMANDS{
          const Point square = words.point();
          driver.tapSquare(toInt(square.x), toInt(square.y));
      }},
+    {"tap-picture", [](Driver& driver, Words& words) { driver.tapPicture(words.word()); }},
     {"tap-arrow", [](Driver& driver, Words&) { driver.tapArrow(); }},
     {"tap-nearest", [](Driver& driver, Words& words) { driver.tapNearest(words.word()); }},
     {"close-windows", [](Driver& driver, Words&) { driver.closeWindows(); }},

@@ -1,6 +1,9 @@
 #include "game/core/SpecialKeysManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/Layers.h"
+#include "game/core/Shortcuts.h"
+#include "game/core/popups/PopupManager.h"
 
 namespace game {
 
@@ -24,7 +27,14 @@ ISpecialKeys* SpecialKeysManager::topHandler() {
     auto& handlers = service<SpecialKeysManager>()._handlers;
     while (!handlers.empty() && !handlers.back())
         handlers.pop_back();
-    return handlers.empty() ? nullptr : handlers.back().get();
+    if (handlers.empty())
+        return nullptr;
+
+    // A screen or window that joins later still lies beneath the popup in front. Only the start menu covers that.
+    PopupWindow* popup = PopupManager::instance().popupQueue().getFirst();
+    if (popup && popup->isShown() && !popup->isClosing() && displayLayers().menuLayer()->numChildren() == 0)
+        return popup;
+    return handlers.back().get();
 }
 
 void SpecialKeysManager::onKeyDown(KeyEvent& event) {

@@ -11,8 +11,8 @@ public:
     virtual void keyboardBack() = 0;
 };
 
-/// The stack of back-key handlers, of which only the newest answers. A handler leaves the stack when it is destroyed.
-/// The key is ignored while a switch of screens waits for its new screen.
+/// The stack of back-key handlers, of which only the newest answers, unless a popup is open in front of it. A handler
+/// leaves the stack when it is destroyed. The key is ignored while a switch of screens waits for its new screen.
 class SpecialKeysManager : public Object {
 public:
     /// Empties the stack and starts listening to the stage.
