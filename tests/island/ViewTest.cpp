@@ -19,6 +19,17 @@ std::array<int, 3> resourceCounts() {
     return {GameResource::treesNumber(), GameResource::stonesNumber(), GameResource::plantsNumber()};
 }
 
+TEST_F(ProfileTest, TheOverlayCountsUpWhileTheIslandIsBuilt) {
+    driver.until("btn_play_game");
+    driver.wait(2);
+    driver.tap("btn_play_game");
+    for (const char* progress : {"2%", "50%", "100%"})
+        driver.waitUntil([&] { return driver.sees(progress); }, progress, 5);
+    EXPECT_FALSE(island().gameCreated());
+    driver.step();
+    EXPECT_TRUE(island().gameCreated());
+}
+
 TEST_F(View, OpensOnTheAvatarAndDragsAsFarAsTheRim) {
     EXPECT_EQ(island().playerObject()->localToGlobal({}), MIDDLE);
     driver.drag(MIDDLE, MIDDLE + Point{-120, 60});

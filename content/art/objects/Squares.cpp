@@ -10,8 +10,9 @@ constexpr double HALF = SQUARE / 2;
 
 void mark(Colour c) {
     const Path diamond = rounded({{72.5, 2}, {141, 36}, {72.5, 70}, {4, 36}}, .08);
-    fill(diamond, c, .5);
-    line(diamond, tone(c, .6), 2, .9);
+    fill(diamond, c, .68);
+    // The pale rim is what tells a green mark from the grass.
+    line(diamond, tone(c, .85), 3.5, 1);
 }
 
 /// A road is drawn from above, as a square round the origin, on a bed that just overlaps its neighbours'.
@@ -99,7 +100,7 @@ void mosaic() {
 
 LIBRARY("objects") {
     lib.picture("BaseSquare", SQUARE_WIDTH, SQUARE_HEIGHT, [] { fill("M72.500 0L145 36L72.500 72L0 36Z", GRASS); });
-    lib.picture("greenSquare", SQUARE_WIDTH, SQUARE_HEIGHT, [] { mark("#28e070"); });
+    lib.picture("greenSquare", SQUARE_WIDTH, SQUARE_HEIGHT, [] { mark("#00d878"); });
     lib.picture("redSquare", SQUARE_WIDTH, SQUARE_HEIGHT, [] { mark("#f03428"); });
 
     // The ground painting is aligned to the bounds of these pieces.

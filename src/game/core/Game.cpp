@@ -56,8 +56,7 @@ void Game::loadPlayer(const std::string& name) {
 
 void Game::play() {
     _camera->reset();
-    _gameScene =
-        make<GameScene>(SCENE_SIZE_I, SCENE_SIZE_J, _stageWidth, _stageHeight, _camera, _currentPlayer, _loadGame);
+    _gameScene = make<GameScene>(SCENE_SIZE_I, SCENE_SIZE_J, _stageWidth, _stageHeight, _camera, _currentPlayer);
     _gameMap = make<GameMap>(_stageWidth, _stageHeight);
 }
 

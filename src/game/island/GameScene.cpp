@@ -39,8 +39,7 @@ void leaveClock(const Inertial* client) {
 
 } // namespace
 
-GameScene::GameScene(int rows, int columns, int stageWidth, int stageHeight, IsometricCamera* camera, Player* player,
-                     bool /*loadGame*/)
+GameScene::GameScene(int rows, int columns, int stageWidth, int stageHeight, IsometricCamera* camera, Player* player)
     : _stageWidth(stageWidth), _stageHeight(stageHeight), _player(player), _camera(camera) {
     _geometry.rows = rows;
     _geometry.columns = columns;
@@ -126,7 +125,8 @@ void GameScene::keyboardBack() {
 
 void GameScene::eventLostFocus() {
     // These two steps leave the player no way to order the work again.
-    if (!TutorialManager::atStep("shipyard_1", "shipyard_upgrade") && !TutorialManager::atStep("shipyard_1", "starter_0451")) {
+    if (!TutorialManager::atStep("shipyard_1", "shipyard_upgrade") &&
+        !TutorialManager::atStep("shipyard_1", "starter_0451")) {
         _clickAction->breakActionsQueue();
         breakProgressBarAction();
     }
@@ -144,7 +144,8 @@ void GameScene::eventRegainFocus() {
 
 void GameScene::startTimers() {
     using namespace Constants;
-    for (const auto& [id, seconds] : {std::pair(RESOURCE_TIMER_ID, NEW_RESOURCES_TIME), {WAVES_TIMER_ID, WAVES_TIME_DELAY}})
+    for (const auto& [id, seconds] :
+         {std::pair(RESOURCE_TIMER_ID, NEW_RESOURCES_TIME), {WAVES_TIMER_ID, WAVES_TIME_DELAY}})
         if (!gameClock().getElement(this, seconds, id))
             gameClock().addElement(this, seconds, id);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/clock/Inertial.h"
 #include "game/core/Observable.h"
 #include "game/core/SpecialKeysManager.h"
+#include "game/core/clock/Inertial.h"
 #include "game/island/GridGeometry.h"
 #include "game/island/Item.h"
 
@@ -33,8 +33,7 @@ class ToolTipManager;
 /// `GameEvent::GAME_CREATED`. Each group of operations below has a source file of its own.
 class GameScene : public Sprite, public Observable, public Inertial, public ISpecialKeys {
 public:
-    GameScene(int rows, int columns, int stageWidth, int stageHeight, IsometricCamera* camera, Player* player,
-              bool loadGame);
+    GameScene(int rows, int columns, int stageWidth, int stageHeight, IsometricCamera* camera, Player* player);
 
     // Lifecycle
 
@@ -147,8 +146,8 @@ public:
 
     /// Starts the work on an object that the avatar has reached. Without a bar the action ends at once.
     void addProgressBar(GameObjectSprite* view);
-    /// Ends an action that needs no bar, and goes on with the queue.
-    void onProgressComplete(GameObjectSprite* view = nullptr);
+    /// Ends the action at the head of the queue, and goes on with the queue.
+    void onProgressComplete();
     /// Stops the running bar without its effect.
     void breakProgressBarAction();
     bool isWorkBarRunning() const { return _workBar.get() != nullptr; }

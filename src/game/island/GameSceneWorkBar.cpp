@@ -75,7 +75,7 @@ void GameScene::eventWorkBarFull() {
     onProgressComplete();
 }
 
-void GameScene::onProgressComplete(GameObjectSprite* /*view*/) {
+void GameScene::onProgressComplete() {
     _clickAction->removeFromActionsQueue();
     _clickAction->clickNextQueueElement();
 }

@@ -29,6 +29,7 @@ constexpr Point UPGRADE_BUTTON{262, 252};
 constexpr Point ACTION_BUTTON{88, 252};
 constexpr double NEW_BUBBLE_DROP = 5;
 constexpr double TOP_PANEL_HEIGHT = 66;
+constexpr double HINT_BANNER_BOTTOM = 146;
 constexpr double BASE_KEPT_CLEAR = 30;
 
 struct Guard {
@@ -176,8 +177,9 @@ void ToolTipManager::updateToolTipPos() {
     _toolTip->setXY(foot - _toolTip->foot());
 
     // Over a tall object it would be lost behind the top panel, so it comes down, at most to the object's base.
+    const Point firstClear{0, ClickAction::inObjectEditMode() ? HINT_BANNER_BOTTOM : TOP_PANEL_HEIGHT};
     const double hidden =
-        view->parent() ? view->parent()->globalToLocal({0, TOP_PANEL_HEIGHT}).y - _toolTip->boundsInParent().y : 0;
+        view->parent() ? view->parent()->globalToLocal(firstClear).y - _toolTip->boundsInParent().y : 0;
     _toolTip->moveBy(0, std::clamp(hidden, 0.0, std::max(0.0, view->y() - foot.y - BASE_KEPT_CLEAR)));
 }
 

@@ -134,7 +134,7 @@ void GameBuilding::eventPlayerAction() {
     else if (job() != Job::None || _workAction->status() == Constants::WS_WORKING)
         GameObject::eventPlayerAction();
     else
-        _gameScene->onProgressComplete(parent()); // Fed some other way during the walk.
+        _gameScene->onProgressComplete(); // Fed some other way during the walk.
 }
 
 Ref<ProgressBar> GameBuilding::generateProgressBar(const Image& skin, const Image& background) {
