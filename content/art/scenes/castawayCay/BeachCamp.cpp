@@ -44,6 +44,7 @@ void shore() {
 void jungle() {
     crag({{-30, 300}, {-30, 20}, {120, 0}, {330, 70}, {470, 170}, {540, 300}}, "#a8a0a0", 64);
     thicket({-60, -50, 330, 200}, "#48a838", 44);
+    thicket({-70, 150, 170, 190}, "#48a838", 36);
     thicket({380, 190, 190, 125}, "#60b838", 30);
     for (const Point p : Points{{490, 236}, {530, 268}, {476, 284}})
         flower(p.x, p.y, 7, "#ff6a78");
@@ -85,7 +86,9 @@ void hut() {
         for (const double y : {330, 350})
             line(path("M{} {}l{} 13", x - 22, y, jit(1.5)), BONE, 1.4, .85);
     line("M262 341l32 -8M262 361l36 -8", BONE, 1.4, .85);
-    fill(rect(20, 150, 427, 150), linear({{0, SHADE, .7}, {1, SHADE, 0}}));
+    fill(rect(20, 150, 427, 250), linear({{0, SHADE, .8}, {.4, "#502840", .3}, {1, "#502840", .25}}));
+    netting({{150, 180}, {300, 180}, {280, 206}, {170, 216}}, 13, HEMP, 12);
+    glassFloat(196, 204, 10, TEAL);
     fill("M18 438H414L446 408V444L420 464H24Z", "#4a3050", .55);
     for (const double x : {40, 170, 300, 398})
         spar({x, 430}, {x, 462}, 16, OAK);
@@ -94,7 +97,9 @@ void hut() {
     VIEW.shelf(100, 332, 150, 26, "#5aa098");
     potRow(190, 263, 30, 34);
     potRow(176, 331, 70, 32);
+    lumber(props::sack, 284, 408, 52, -5);
     VIEW.crate({306, 366, 76, 52}, 60);
+    lumber(props::coil, 166, 408, 46);
     sailcloth("M24 170H104Q92 260 58 320Q72 370 66 418L26 424Z", {50, 320}, "#e88868", 1);
     lashing({46, 322}, 30, 90, 2);
     spar({26, 432}, {32, 150}, 19, DRIFT);
@@ -174,6 +179,15 @@ void campfire() {
 }
 
 void stores() {
+    WITH(turned(12, {520, 330}))
+        VIEW.crate({494, 306, 50, 36}, 70, "#b89868");
+    drift(516, 343, 78);
+    lumber([] { props::basket([] {}); }, 466, 352, 40);
+    lumber(props::sack, 22, 520, 74, 6);
+    lumber(props::coil, 956, 450, 54);
+    cask(1086, 424, 40, 44, "#a87848");
+    lumber(props::sack, 270, 526, 58, -8);
+    drift(268, 525, 84);
     cask(72, 540, 84, 84);
     brokenPlank({120, 528}, {236, 500}, 15, "#6aa8a0");
     spar({452, 516}, {596, 500}, 30, "#b89878");
@@ -196,8 +210,17 @@ void foreground() {
                 dashed(letter, "#d8d0d0", 12, "1 16");
         }
     brokenPlank({930, 604}, {1100, 572}, 24, "#c87858");
-    netting({{250, 560}, {430, 552}, {470, 630}, {210, 640}}, 18, "#a89068", 8);
-    floats({{250, 562}, {340, 566}, {430, 554}});
+    brokenPlank({1090, 622}, {960, 560}, 20, DRIFT);
+    drift(940, 612, 90);
+    duneGrass(900, 640, 64);
+    spot(350, 650, 220, 40, COOL_SHADOW, .6);
+    WITH(formed("M160 660Q190 590 300 578L470 570Q500 610 486 664Z", "#48a0a0", 10)) {
+        cover({{150, 670}, {500, 670}, {500, 566}, {150, 580}}, salvage("#48a0a0", 21, 200, .2));
+        netting({{300, 560}, {440, 556}, {470, 660}, {290, 660}}, 15, BONE, 4);
+    }
+    tube("M156 660Q186 586 300 575L474 566", DRIFT, 9);
+    floats({{300, 600}, {370, 622}, {456, 604}});
+    drift(330, 664, 420);
     thicket({-90, 570, 300, 220}, "#40a040", 74);
     thicket({1110, 590, 280, 200}, "#40a040", 74);
     for (const Point p : Points{{60, 606}, {128, 622}, {1190, 618}})
@@ -227,12 +250,12 @@ SCENE(0, 0, "Castaway's Camp") {
     scene.hide("boot", 128, 414, 56).turn(-5);
     scene.hide("cat", 224, 420, 74);
     scene.hide("pineapple", 66, 460, 62).turn(-8);
-    scene.hide("watermelon", 262, 457, 48).turn(6);
+    scene.hide("watermelon", 262, 462, 48).turn(-8);
     scene.hide("chest", 372, 534, 76).turn(-9);
     scene.paint([] { drift(372, 530, 112); });
     scene.hide("shovel", 450, 492, 88).turn(14);
     scene.paint([] { drift(442, 492, 44); });
-    scene.hide("chart", 180, 498, 58).turn(-14).lying(.6);
+    scene.hide("chart", 176, 500, 58).turn(-14).lying(.6);
     scene.hide("strawHat", 524, 498, 62).turn(-7);
     scene.hide("coconut", 622, 534, 38).turn(12);
     scene.hide("kettle", 704, 396, 52).dangling();
@@ -245,14 +268,14 @@ SCENE(0, 0, "Castaway's Camp") {
     scene.hide("hammer", 1122, 532, 52).turn(70).lying(.8);
     scene.hide("sock", 846, 216, 44).dangling();
     scene.hide("pirateFlag", 1008, 176, 66).turn(-3).afloat();
-    scene.hide("parrot", 1236, 84, 70).flip().dangling();
+    scene.hide("parrot", 1236, 90, 70).flip().dangling();
     scene.hide("spyglass", 1140, 176, 64).turn(-8).flip();
     scene.hide("bell", 1250, 188, 40).dangling();
     scene.hide("lizard", 1222, 372, 70).turn(78).lying(1);
     scene.hide("butterfly", 520, 226, 36).turn(24).afloat();
     scene.hide("toyBoat", 950, 346, 44).turn(6).afloat();
 
-    scene.light = [] { ambience("#fffef8", "#e4d0d8", {600, 280}, 950); };
+    scene.light = [] { ambience("#fffef8", "#dcc0cc", {640, 300}, 900); };
     scene.glow = [] {
         pool(440, -20, 260, "#fff0d0", .3);
         for (const double x : {470, 560, 690})

@@ -21,7 +21,7 @@ Material salvage(Colour c, double size, double length, double paintShare) {
                 next = u + rnd(.6, 1.2) * length / p.width();
                 next = next > .92 ? 1 : next;
                 const Patch board = p.part(u, 1. * row / rows, next, (row + 1.) / rows);
-                const Colour paint = pick<Colour>({TEAL, "#d06048", BONE, "#5a90c0"});
+                const Colour paint = pick<Colour>({TEAL, "#d06048", BONE, "#68a8b8"});
                 planks(chance(paintShare) ? mix(c, paint, .6) : tone(c, jit(.08)), size * 1.2, 9000)(board);
                 const double in = min(.3, 7 / board.width());
                 fill(dots({board(in, .3), board(in, .7), board(1 - in, .3), board(1 - in, .7)}, 1.1), INK, .55);
@@ -158,7 +158,7 @@ void branchCoral(double x, double y, double height, Colour c) {
 }
 
 void anemone(double x, double y, double r, Colour c) {
-    form(path("M{} {}l{} {}h{}l{} {}z", x - r * .5, y, r * .1, -r * .6, r * .8, r * .1, r * .6), tone(c, -.4), 2, .7);
+    form(ell(x, y - r * .35, r * .5, r * .38), tone(c, -.4), 2, .7);
     for (const double reach : {1., .65})
         for (const double angle : range(-190, 15, 17 / reach)) {
             const Point root{x + std::cos(radians(angle)) * r * .3, y - r * .5},
@@ -175,6 +175,48 @@ void tubeSponge(double x, double y, double height, Colour c) {
                 fill(dots(ring(0, -30, 4, 20, 7, .5), 1.1), tone(c, -.6), .6);
             fill(ell(0, -60, 8.5, 3.6), tone(c, -.85), 1, tone(c, .45), 2);
         }
+}
+
+void reefClump(double x, double y, double size, Colour stone) {
+    const auto bright = [] { return pick<Colour>({"#ff7080", "#ff9850", "#e078d8", "#f8c848", "#70e0b0"}); };
+    spot(x, y + size * .1, size * 1.5, size * .35, SHADE, .55);
+    seaweed(x + jit(size * .6), y - size * .2, size * 1.7, "#48a058", 6);
+    branchCoral(x - size * .35, y - size * .35, size * 1.1, bright());
+    tubeSponge(x + size * .5, y - size * .2, size * .9, bright());
+    WITH(at(x, y))
+        rock(size * .9, size * .55, false, stone);
+    for (const Point p : Points{{-.15, -.3}, {.62, .14}, {-.7, .1}})
+        anemone(x + p.x * size, y + p.y * size, size * rnd(.2, .32), bright());
+    barnacles({x - size * .5, y - size * .2, size, size * .4}, size / 5, 2 + size * .025);
+    pebbles({x - size * 1.2, y + size * .2, size * 2.4, size * .25}, 9, stone, size * .08);
+}
+
+void glassFloat(double x, double y, double r, Colour c) {
+    ball(x, y, r, c);
+    WITH(at(x, y, r / 10), clipped(ell(0, 0, 10)))
+        line("M0 -10Q-12 0 0 10Q12 0 0 -10V10M-10 -3Q0 1 10 -3M-10 4Q0 8 10 4", HEMP, .8);
+}
+
+void lumber(const Draw& draw, double x, double y, double size, double turn) {
+    spot(x + size * .08, y - size * .04, size * .66, size * .16, SHADE, .6);
+    WITH(at(x, y, 1, turn))
+        fitted({-size / 2, -size, size, size}, draw, {.5, 1});
+}
+
+Path breach(const Patch& p, int boardCount) {
+    Points corners;
+    for (const double side : {-1, 1})
+        for (int board = 0; board < boardCount; ++board) {
+            const double reach = .5 * std::sqrt(std::sin(PI * (board + .5) / boardCount)) * rnd(.62, 1);
+            for (const double share : steps(4))
+                corners.push_back(p(.5 + side * (reach + jit(.045)), .5 + side * ((board + share) / boardCount - .5)));
+        }
+    return poly(corners);
+}
+
+void weather(const Path& area, Colour c, double strength) {
+    grain(area, c, strength, .014, .03);
+    grain(area, c, strength * .55, .3);
 }
 
 } // namespace art::scenes::cay

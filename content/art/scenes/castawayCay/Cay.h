@@ -36,5 +36,15 @@ void hangingWeed(const Points& edge, double length, Colour c = "#4a9040");
 void branchCoral(double x, double y, double height, Colour c);
 void anemone(double x, double y, double r, Colour c);
 void tubeSponge(double x, double y, double height, Colour c);
+/// A mound of rock, coral and weed, `size` to either side of (x, y).
+void reefClump(double x, double y, double size, Colour stone);
+/// A glass fishing float in its netting, centred on (x, y).
+void glassFloat(double x, double y, double r, Colour c);
+/// Sacks, baskets and rope, which no scene of this island asks for, with a shadow.
+void lumber(const Draw& draw, double x, double y, double size, double turn = 0);
+/// The outline of a hole where boards have snapped, each at a length of its own. They run along the patch's u.
+Path breach(const Patch& p, int boardCount);
+/// Blotches and fine grit over the area. Two filters.
+void weather(const Path& area, Colour c, double strength);
 
 } // namespace art::scenes::cay
