@@ -64,7 +64,10 @@ TEST_F(Buildings, AnOrderFinishesWhileTheGameIsClosedAndPaysOnlyItsOwnAward) {
     lookAbove(PLOT);
     driver.tap("tt_sh_a");
     driver.wait(2);
-    driver.tap(drive::lookFor("sa_button").front().box.center());
+    // The lowest of these is the tooltip's own button, under the window.
+    driver.tap(drive::lookFor("sa_button").at(1).box.center());
+    ASSERT_EQ(shed->workAction()->type(), 1);
+    closeWindows();
     driver.see(textOf("tt_w_a") + " 00:05:00");
 
     playAgain(400);

@@ -115,6 +115,7 @@ TEST_F(Upgrades, AShipCanBeOrderedAfterTheTooltipHasTimedOutUnderTheWindow) {
     driver.tap("tt_sh_a");
     driver.wait(20);
     driver.tap("sa_button");
+    closeWindows();
     driver.see(textOf("tt_w_a") + " 00:45:00");
 }
 
