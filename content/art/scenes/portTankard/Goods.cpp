@@ -1,0 +1,226 @@
+#include "scenes/portTankard/Port.h"
+
+namespace art::scenes::port {
+
+void bale(Box b, Colour c) {
+    const double lid = b.h * .2;
+    spot(b.centre().x + 6, b.bottom() - 2, b.w * .66, 10, SHADE, .55);
+    WITH(formed(rounded({{b.x + 3, b.y - lid * .6},
+                         {b.right() - 2, b.y - lid * .6},
+                         {b.right() + 2, b.bottom()},
+                         {b.x - 2, b.bottom()}},
+                        .17),
+                c, 7, 1)) {
+        fill(rect(b.x - 4, b.y - lid, b.w + 8, lid * 1.6, 6), tone(c, .45), .6);
+        for (const double y : range(b.y, b.bottom(), 4))
+            dashed(path("M{} {}h{}", b.x - rnd(0, 4), y, b.w + 4), tone(c, -.5), .7, "2 2", .35);
+        for (const double share : {.26, .74}) {
+            const double x = b.x + b.w * share;
+            line(path("M{} {}v{}", x, b.y - lid, b.h + lid), tone(c, -.6), 10, .25);
+            twine({{x + 2, b.y - lid}, {x - 1, b.centre().y}, {x + 1, b.bottom()}}, 3, WOOD);
+        }
+        twine({{b.x - 2, b.centre().y}, b.centre() + Point{0, 6}, {b.right() + 2, b.centre().y}}, 3, WOOD);
+    }
+}
+
+void grainSack(double x, double y, double size, double lean, Colour c) {
+    spot(x + size * .08, y - 2, size * .56, size * .12, SHADE, .55);
+    WITH(at(x, y, size / 100, lean)) {
+        form("M-9 -78L-20 -98Q-8 -94 -2 -100Q8 -93 20 -97L9 -78Z", c, 3);
+        WITH(formed("M-9 -80C-36 -68 -44 -34 -42 -12L-47 0Q0 8 46 0L42 -12C44 -36 36 -68 9 -80Z", c, 11)) {
+            fill(lens({-4, -78}, {-24, -44}, 4, 4) + lens({4, -78}, {16, -50}, 4, -3) +
+                     lens({-40, -12}, {-8, -6}, 3, 3),
+                 tone(c, -.55), .5);
+            line("M-46 -38Q0 -26 46 -38M-46 -30Q0 -18 46 -30", pick({RED, BLUE, TEAL}), 3, .45);
+        }
+        tube("M-11 -79Q0 -75 11 -79", OAK, 4);
+    }
+}
+
+void tun(Point centre, double r, Colour c, bool tapped) {
+    spot(centre + Point{r * .15, r * .2}, r * 1.3, r * 1.2, SHADE, .6);
+    WITH(at(centre, r / 50)) {
+        form(ell(0, 0, 50), tone(c, -.15), 4);
+        line(ell(0, 0, 47), "#62687c", 5);
+        WITH(formed(ell(0, 0, 39), c, 0, 1)) {
+            for (const double x : range(-40, 40, 16))
+                fill(rect(x, -40, 16, 80) + lens({x + 7, rnd(-36, -10)}, {x + 9, rnd(0, 36)}, 1),
+                     tone(c, jit(.12) + .1), 1, tone(c, -.6), 1);
+            line(ell(4, 5, 43), SHADE, 11, .35);
+        }
+        if (tapped) {
+            tube("M0 16V34M-6 13H6", BRASS, 5);
+            ball(0, 22, 6, BRASS);
+        } else {
+            ball(0, 20, 4.5, PINE);
+        }
+    }
+}
+
+void cartwheel(Point centre, double r, Colour c, double squash) {
+    WITH(at(centre), scaled(squash, 1)) {
+        for (const double angle : range(8, 188, 30))
+            tube(segment(polar(r * .9, angle), polar(-r * .9, angle)), c, r * .085, .8);
+        tube(ell(0, 0, r * .9), c, r * .17);
+        line(ell(0, 0, r), IRON, r * .06);
+        form(ell(0, 0, r * .2), c, 3);
+        ball(0, 0, r * .09, IRON);
+    }
+}
+
+void ropeHeap(double x, double y, double width) {
+    const double thick = width * .085;
+    spot(x + 5, y - thick, width * .66, width * .2, SHADE, .6);
+    fill(ell(x, y - width * .3, width * .4, width * .14), TAR);
+    for (int turn = 0; turn < 4; ++turn) {
+        Points loop =
+            ring(x + jit(2), y - width * .15 - turn * thick * .8, width * (.48 - turn * .03), width * .14, 12);
+        loop.push_back(loop.front());
+        rope(loop, thick);
+    }
+}
+
+void stool(double x, double y, double width, double height, Colour c) {
+    const double r = width / 2, top = y - height;
+    spot(x + 5, y - 5, r * 1.4, r * .4, SHADE, .55);
+    spar({x + 2, top}, {x + 4, y - r * .4}, r * .22, tone(c, -.5));
+    spar({x - r * .7, y - height * .35}, {x + r * .7, y - height * .35}, r * .15, tone(c, -.3));
+    for (const double side : {-1, 1})
+        spar({x + side * r * .5, top}, {x + side * r * .85, y}, r * .26, tone(c, -.15));
+    form(ell(x, top + r * .2, r, r * .3), tone(c, -.4), 0);
+    form(ell(x, top, r, r * .3), tone(c, .15), 1.5, .8);
+}
+
+void flaskRow(double x, double y, double width, double height) {
+    for (double left = x; left < x + width - height * .25;) {
+        const double h = height * rnd(.65, 1), r = height * rnd(.12, .2), neck = height * .055;
+        const Colour c = pick<Colour>({"#2f7a4e", "#8a4a20", "#5a8a38", "#7a2838", "#386888", "#b88030"});
+        WITH(at(left + r, y)) {
+            fill(rect(-neck * .8, -h - 4, neck * 1.6, 6, 1), PINE);
+            fill(path("M{} 0V{}Q{} {} {} {}V{}H{}V{}Q{} {} {} {}V0Z", -r, -h * .5, -r, -h * .66, -neck, -h * .7, -h,
+                      neck, -h * .7, r, -h * .66, r, -h * .5),
+                 metal(c), 1, ink(c), .8);
+            if (chance(.6))
+                fill(rect(-r * .75, -h * .4, r * 1.5, h * .24, 1), PAPER, .8);
+        }
+        left += r * rnd(2, 2.5);
+    }
+}
+
+void plate(Point centre, double r, Colour c) {
+    spot(centre + Point{3, 3}, r * 1.25, r * 1.25, SHADE, .5);
+    form(ell(centre, r), "#e8e4dc", r * .1, .7);
+    dashed(ell(centre, r * .82), c, r * .16, "3 2", .8, BUTT);
+    line(ell(centre, r * .6), c, .9);
+    fill(rounded(star(centre.x, centre.y, r * .5, r * .1, 6)), c, .7);
+}
+
+void herbs(double x, double y, double length, Colour c) {
+    twine({{x, y}, {x, y + length * .3}}, 1.2);
+    for (int sprig = 0; sprig < 34; ++sprig) {
+        const double angle = 90 + jit(24);
+        const Point root = Point{x, y + length * .22} + polar(length * rnd(0, .55), angle);
+        fill(lens(root, root + polar(length * .28, angle + jit(30)), length * .08), tone(c, jit(.35)), 1, tone(c, -.6),
+             .4);
+    }
+    tube(path("M{} {}h6", x - 3, y + length * .27), RED, 3, .5);
+}
+
+void potPlant(double x, double y, double size, Colour bloom) {
+    spot(x + 3, y - 1, size * .4, size * .1, SHADE, .5);
+    WITH(at(x, y, size / 60)) {
+        form("M-11 0L-15 -22H-17V-28H17V-22H15L11 0Z", COPPER, 4, .9);
+        foliage({0, -42}, 20, LEAF, 11);
+        if (bloom)
+            for (const Point p : ring(0, -46, 13, 11, 6, .4))
+                flower(p.x, p.y, 4.4, bloom);
+    }
+}
+
+void logPile(Box box, double r) {
+    int row = 0;
+    for (double y = box.bottom() - r; y > box.y; y -= r * 1.7, ++row)
+        for (double x = box.x + r * (1 + row % 2); x < box.right() - r * .9; x += r * 2) {
+            const Point p{x + jit(1.5), y + jit(1.5)};
+            fill(rounded(ring(p.x, p.y, r * 1.12, r * 1.1, 7, .08)), DARK_OAK, 1, INK, .8);
+            fill(rounded(ring(p.x, p.y, r * .9, r * .88, 7, .08)), tone("#d8a868", jit(.25) - .1));
+            line(ell(p, r * .5) + ell(p, r * .2) + segment(p, p + polar(r * .8, rnd(0, 360))), OAK, .7, .55);
+        }
+}
+
+void notice(double x, double y, double width, double turn) {
+    WITH(at(x, y, width / 40, turn)) {
+        fill(rect(-17, 2, 40, 52), SHADE, .3);
+        form("M-20 -2H20L19 42L11 50H-20Q-18 24 -20 -2Z", tone(PAPER, jit(.14) - .05), 2, .5);
+        dashed("M-13 10H13", TEXT, 4, "4 1.5 3 1.5", .7, BUTT);
+        dashed("M-14 20H14M-14 26H14M-14 32H12M-14 38H4", TEXT, 1.2, "6 2 3 2", .55);
+        ball(0, 2, 2, IRON, .4);
+    }
+}
+
+void hungCloth(Point a, Point b, double drop, Colour c, Colour stripe) {
+    const double sway = drop * .06;
+    const Points left{a, a + Point{sway + 2, drop * .5}, a + Point{sway - 2, drop}};
+    const Points right{b, b + Point{sway - 2, drop * .5}, b + Point{sway + 3, drop * .94}};
+    drape(left, right, c, max(2., dist(a, b) / 19));
+    if (stripe)
+        for (const double t : {.55, .7, .8})
+            line(segment(lerp(left[1], left[2], t), lerp(right[1], right[2], t)), stripe,
+                 drop * (t == .7 ? .045 : .018), .65, BUTT);
+}
+
+void twine(const Points& through, double width, Colour c) {
+    line(curve(through), tone(c, -.75), width + 1.2);
+    dashed(curve(through), c, width, "3 1", 1, BUTT);
+}
+
+void peg(double x, double y) {
+    spot(x + 2, y + 3, 5, 5, SHADE, .5);
+    ball(x, y, 2.8, IRON, .6);
+}
+
+void pennants(const Points& through, double size) {
+    const std::array<Colour, 5> colours{RED, GOLD, TEAL, LINEN, BLUE};
+    const Points joints = spline(through, size * 1.05);
+    for (std::size_t i = 1; i < joints.size(); ++i)
+        form(poly({joints[i - 1], lerp(joints[i - 1], joints[i], .8),
+                   lerp(joints[i - 1], joints[i], .4) + Point{jit(3) + 2, size * 1.1}}),
+             colours[i % colours.size()], 0, .5);
+    twine(through, 1.2);
+}
+
+void lamp(double x, double y, double size) {
+    WITH(at(x, y, size / 60)) {
+        hoop(0, 4, 4, IRON, 2);
+        fill("M-16 22H16L11 54H-11Z", radial({WHITE, LAMPLIGHT, ORANGE}, {.5, .6}, .7));
+        tube("M-16 22L-11 54H11L16 22M-6 22L-4 54M6 22L4 54", IRON, 2, .5);
+        form("M-20 23Q-8 16 -4 8H4Q8 16 20 23Z", IRON, 2, .7);
+        form("M-13 53H13L0 61Z", IRON, 1, .7);
+    }
+}
+
+void blaze(double x, double y, double width, double height) {
+    spot(x, y - height * .3, width * 1.1, height, "#ff7820", .7);
+    for (const auto& [share, c] :
+         Rows<double, Colour>{{1, "#e84818"}, {.8, "#ff9420"}, {.56, "#ffd448"}, {.32, "#fff8d0"}})
+        for (const double side : steps(6)) {
+            const double off = (side - .5) * width * (.35 + share * .55),
+                         h = height * share * (1 - abs(side - .5) * 1.1) * rnd(.75, 1.1);
+            WITH(at(x + off, y), scaled(pick({-1, 1}) * width * share / 130 + .01, h / 60))
+                fill("M0 1C-26 0 -20 -20 -9 -31C-2 -39 -6 -50 4 -60C3 -44 21 -34 20 -16Q18 0 0 1Z",
+                     linear({{0, c, .7}, {.5, c, 1}}));
+        }
+}
+
+void coals(Box area, int count, double size, bool glowing) {
+    for (int i = 0; i < count; ++i) {
+        const double down = std::sqrt((i + .5) / count), across = jit(.5) * down;
+        const Point p{area.centre().x + across * area.w, area.y + down * area.h};
+        const bool hot = glowing && chance(1 - abs(across) * 1.7);
+        const Colour c = hot ? pick<Colour>({"#ff9028", "#ffc848", "#e04818"}) : Colour("#3c3848");
+        fill(rounded(ring(p.x, p.y, size, size * .75, 5, .3), .15), linear({tone(c, .35), tone(c, -.4)}, {.5, 1}), 1,
+             glowing ? Colour("#a82810") : TAR, .8);
+    }
+}
+
+} // namespace art::scenes::port
