@@ -58,6 +58,8 @@ void VoyageTest::startScene(int mapId, int sceneId) {
     unlock(mapId, sceneId);
     GameManager::instance().addHOScene(SceneTable::makeScene(gameType, mapId, sceneId));
     settle();
+    if (!screen<BaseScene>())
+        throw drive::Failure(SceneTable::dataName(gameType, mapId, sceneId) + " did not open");
     closeWindows();
 }
 
