@@ -66,6 +66,27 @@ TEST_F(BakerTest, PutsFramesInTheirCellsAndCutsTilesWithoutSeams) {
         EXPECT_NEAR((x < 20 ? left : right).alphaAt(x, 10), whole.alphaAt(x, 10), 2) << x;
 }
 
+TEST_F(BakerTest, CutsPatchesThatMatchTheWholePainting) {
+    const Draw painting = [] {
+        // A gradient that only a mask refers to must survive the pruning of what a window does not use.
+        WITH(masked([] { fill(rect(0, 0, 40, 20), linear({INK, WHITE}, {1, 0})); }))
+            fill(rect(0, 0, 40, 20), BLUE);
+    };
+    lib.cutouts({{.name = {"gui", "twice"}, .window = {0, 0, 40, 20}, .copies = 2},
+                 {.name = {"gui", "patch"}, .window = {25, 5, 10, 10}, .bleed = 4},
+                 {.name = {"drop", "small"}, .window = {0, 0, 40, 20}, .scale = .5}},
+                painting);
+    const Gallery gallery = bake();
+
+    const Mask twice = gallery.mask("gui", "twice"), patch = gallery.mask("gui", "patch");
+    EXPECT_GT(twice.alphaAt(30, 10), 128);
+    for (int x = 25; x < 35; ++x) {
+        EXPECT_NEAR(patch.alphaAt(x, 10), twice.alphaAt(x, 10), 1) << x;
+        EXPECT_EQ(twice.alphaAt(x + 40, 10), twice.alphaAt(x, 10)) << x;
+    }
+    EXPECT_EQ(gallery.box("drop", "small").w, 20);
+}
+
 TEST_F(BakerTest, NamesEveryFaultyPicture) {
     lib.picture("fine", 20, 20, pebble);
     lib.picture("other", 20, 20, pebble).also("fine");

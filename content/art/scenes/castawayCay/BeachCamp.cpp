@@ -268,7 +268,7 @@ SCENE(0, 0, "Castaway's Camp") {
     scene.hide("hammer", 1122, 532, 52).turn(70).lying(.8);
     scene.hide("sock", 846, 216, 44).dangling();
     scene.hide("pirateFlag", 1008, 176, 66).turn(-3).afloat();
-    scene.hide("parrot", 1236, 90, 70).flip().dangling();
+    scene.hide("trumpet", 1240, 176, 56).turn(-6);
     scene.hide("spyglass", 1140, 176, 64).turn(-8).flip();
     scene.hide("bell", 1250, 188, 40).dangling();
     scene.hide("lizard", 1222, 372, 70).turn(78).lying(1);

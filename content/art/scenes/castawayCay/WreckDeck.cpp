@@ -216,7 +216,7 @@ SCENE(0, 2, "The Listing Wreck") {
     aboard("pirateFlag", 712, 80, 70).flip().afloat();
     aboard("seagull", 820, 148, 50);
     aboard("seagull", 226, 306, 46).flip();
-    aboard("parrot", 536, 104, 70).dangling();
+    aboard("lizard", 530, 150, 62).turn(10).lying(.8);
     aboard("nest", 372, 120, 48).turn(8);
     aboard("bell", 584, 218, 40).turn(-HEEL).hanging();
     aboard("lantern", 720, 220, 50).turn(-HEEL).hanging();

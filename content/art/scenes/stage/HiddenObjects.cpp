@@ -130,7 +130,7 @@ void listMagnifier(Library& lib, const SharedScene& scene) {
     lib.picture("deco_dark", WIDTH, HEIGHT, [scene] {
         drawPicture(*scene);
         WITH(blended("multiply"))
-            fill(rect(0, 0, WIDTH, HEIGHT), "#484c80");
+            fill(rect(0, 0, WIDTH, HEIGHT), "#6468a0");
     });
     lib.picture("lens_shape", LENS_SIZE, LENS_SIZE, [] { fill(ell(LENS_SIZE / 2, LENS_SIZE / 2, 232), WHITE); });
     lib.picture("lens_rim", LENS_SIZE, LENS_SIZE, lensRim);
