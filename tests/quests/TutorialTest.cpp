@@ -1,5 +1,6 @@
 #include "game/core/Core.h"
-#include "game/hud/HUD.h"
+#include "game/island/ClickAction.h"
+#include "game/island/GameScene.h"
 #include "game/player/Player.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestsManager.h"
@@ -63,6 +64,23 @@ TEST_F(TutorialTest, WoodGatheredBeforeThePlanksStillEndsHammer) {
     playThrough({"planks"});
     EXPECT_TRUE(at("shipyard_1", "shipyard_1"));
     playThrough({"shipyard"});
+}
+
+TEST_F(TutorialTest, ChoppingThatWasStillOrderedDoesNotCloseTheShipyardsTooltip) {
+    playThrough({"start", "cut_tree", "house", "planks"});
+    for (const GridPoint tree : {GridPoint{44, 15}, {42, 16}}) {
+        driver.tapSquare(tree.i, tree.j);
+        driver.tapSquare(tree.i, tree.j);
+    }
+    ASSERT_EQ(island().clikcAction()->queueLength(), 2);
+    player().updateWood(10);
+    driver.tapArrow();
+    driver.wait(40);
+    driver.closeWindows();
+
+    driver.tapArrow();
+    driver.tapArrow();
+    driver.until("fqw_text");
 }
 
 TEST_F(TutorialTest, TheShipyardAndTheVoyageResumeAfterARestart) {

@@ -82,6 +82,11 @@ std::vector<ToolTipAction*> matching(const std::vector<ToolTipAction*>& bubbles,
     return {};
 }
 
+/// The tutorial's arrow is on the tooltip's buttons then, so it must neither close nor shift.
+bool isGuidedAtShipyard() {
+    return TutorialManager::running("shipyard_1") || TutorialManager::running("shipyard_2");
+}
+
 } // namespace
 
 ToolTipManager::ToolTipManager(GameScene* scene) : _gameScene(scene) {
@@ -134,7 +139,7 @@ void ToolTipManager::showToolTip(GameObject* object) {
 }
 
 void ToolTipManager::startLife() {
-    if (!TutorialManager::running("shipyard_1") && !TutorialManager::running("shipyard_2")) {
+    if (!isGuidedAtShipyard()) {
         TimerManager::timerManager().addElement(_toolTip, Constants::TOOLTIP_TIME);
         return;
     }
@@ -162,7 +167,8 @@ void ToolTipManager::addCurrentToolTip() {
 }
 
 void ToolTipManager::updateToolTip() {
-    if (_toolTip && _toolTipOwner)
+    // A rebuild would leave the upgrade view, and with it the button that the tutorial is pointing at.
+    if (_toolTip && _toolTipOwner && !TutorialManager::atStep("shipyard_1", "shipyard_tooltip_ok"))
         showToolTip(_toolTipOwner->gameObject());
 }
 
@@ -175,6 +181,9 @@ void ToolTipManager::updateToolTipPos() {
     const bool atShipyard = type == Constants::SHIPYARD || type == Constants::SHIPYARD_SHIP_CS;
     const Point foot = atShipyard ? view->xy() + OVER_SHIPYARD : Point{picture.center().x, picture.y};
     _toolTip->setXY(foot - _toolTip->foot());
+
+    if (isGuidedAtShipyard())
+        return;
 
     // Over a tall object it would be lost behind the top panel, so it comes down, at most to the object's base.
     const Point firstClear{0, ClickAction::inObjectEditMode() ? HINT_BANNER_BOTTOM : TOP_PANEL_HEIGHT};

@@ -4,6 +4,7 @@
 #include "game/hud/HUD.h"
 #include "game/hud/Icon.h"
 #include "game/hud/IconsPanel.h"
+#include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
 #include "game/objects/GameObject.h"
@@ -215,6 +216,8 @@ void TutorialManager::pointAndGlideTo(Point point) {
 }
 
 void TutorialManager::pointAtShipyard(Point offset) {
+    // Work that started later would close the shipyard's tooltip, which a blocked player cannot open again.
+    currentIsland()->clikcAction()->breakActionsQueue();
     const GameObjectSprite* gate = currentIsland()->shipyardObject()->gameObject()->controlObject();
     const Point target = gate->sector()->worldPosition() + offset;
     setArrowPosition(target);
