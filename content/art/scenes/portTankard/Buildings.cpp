@@ -165,6 +165,13 @@ void smoke(Point from, Point to, double width, Colour c, double opacity) {
     }
 }
 
+void longShadows(Point light, const std::vector<Box>& feet, double opacity) {
+    for (const Box foot : feet) {
+        const Point from{foot.centre().x, foot.y};
+        shaft(from, from + polar(foot.h, bearing(light, from)), foot.w, foot.w * 1.5, SHADE, opacity);
+    }
+}
+
 void house(double x, double y, double scale, const House& h) {
     WITH(mapped({x, y}, {scale, 0}, {-h.lean * scale, scale})) {
         groundFloor(h);

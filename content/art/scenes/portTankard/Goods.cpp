@@ -3,23 +3,19 @@
 namespace art::scenes::port {
 
 void bale(Box b, Colour c) {
-    const double lid = b.h * .2;
     spot(b.centre().x + 6, b.bottom() - 2, b.w * .66, 10, SHADE, .55);
-    WITH(formed(rounded({{b.x + 3, b.y - lid * .6},
-                         {b.right() - 2, b.y - lid * .6},
-                         {b.right() + 2, b.bottom()},
-                         {b.x - 2, b.bottom()}},
-                        .17),
-                c, 7, 1)) {
-        fill(rect(b.x - 4, b.y - lid, b.w + 8, lid * 1.6, 6), tone(c, .45), .6);
-        for (const double y : range(b.y, b.bottom(), 4))
-            dashed(path("M{} {}h{}", b.x - rnd(0, 4), y, b.w + 4), tone(c, -.5), .7, "2 2", .35);
-        for (const double share : {.26, .74}) {
-            const double x = b.x + b.w * share;
-            line(path("M{} {}v{}", x, b.y - lid, b.h + lid), tone(c, -.6), 10, .25);
-            twine({{x + 2, b.y - lid}, {x - 1, b.centre().y}, {x + 1, b.bottom()}}, 3, WOOD);
+    WITH(at(b.centre().x, b.bottom()), scaled(b.w / 100, b.h / 64)) {
+        form("M-42 -58L-54 -76L-30 -68ZM42 -58L55 -74L30 -68Z", c, 2);
+        WITH(formed("M-46 -66Q-32 -76 -18 -68Q0 -77 18 -68Q32 -75 46 -65Q56 -48 49 -32Q57 -14 47 -1Q32 5 18 0Q0 6 -18 "
+                    "0Q-32 5 -47 -1Q-57 -14 -49 -32Q-56 -48 -46 -66Z",
+                    c, 9, 1)) {
+            for (const double y : range(-72, 4, 4))
+                dashed(path("M{} {}h120", -rnd(56, 60), y), tone(c, -.5), .7, "2 2", .35);
+            line("M-18 -70V4M18 -70V4M-52 -32Q0 -26 52 -32", tone(c, -.6), 11, .25);
         }
-        twine({{b.x - 2, b.centre().y}, b.centre() + Point{0, 6}, {b.right() + 2, b.centre().y}}, 3, WOOD);
+        for (const double x : {-18, 18})
+            rope({{x, -69}, {x * 1.1, -32}, {x, 1}}, 3.6);
+        rope({{-50, -32}, {0, -28}, {50, -32}}, 3.6);
     }
 }
 
@@ -78,6 +74,88 @@ void ropeHeap(double x, double y, double width) {
         loop.push_back(loop.front());
         rope(loop, thick);
     }
+}
+
+void heap(Box box, double r, Colour c) {
+    for (double y = box.y + r; y < box.bottom() + r; y += r * 1.05) {
+        const double inset = max(0., (box.bottom() - y) * .7);
+        for (double x = box.x + inset + r * rnd(.8, 1.5); x < box.right() - inset - r * .6; x += r * 1.8)
+            ball(x, y + jit(1.5), r * rnd(.9, 1.1), tone(c, jit(.18)), .6);
+    }
+}
+
+void hamper(double x, double y, double width, const Draw& load) {
+    spot(x + 8, y, width * .66, width * .15, SHADE, .55);
+    WITH(at(x, y, width / 100)) {
+        fill(ell(0, -56, 48, 12), DARK_OAK, 1, WOOD, 4);
+        load();
+        WITH(formed("M-50 -56Q0 -38 50 -56L38 -3Q0 8 -38 -3Z", OAK, 8))
+            for (int row = 0; row < 8; ++row)
+                for (const double across : range(-56 + row % 2 * 8, 56, 16))
+                    fill(ell(across, -42 + row * 6.4 - across * across / 300, 8.6, 3.2), tone("#dca458", jit(.15)), 1,
+                         OAK, .6);
+        rope({{-50, -56}, {-26, -49}, {0, -47}, {26, -49}, {50, -56}}, 7, PINE);
+    }
+}
+
+void bookPile(double x, double y, double width, int count) {
+    const double thick = width * .19;
+    spot(x + 6, y, width * .75, thick, SHADE, .6);
+    for (int i = 0; i < count; ++i)
+        WITH(at(x + jit(width * .08), y - i * thick, width / 100 * rnd(.88, 1.05), jit(2))) {
+            const Colour c = mix(pick({RED, TEAL, BLUE, PLUM, LEAF}), OAK, .4);
+            form("M-50 -19L-40 -30H44L50 -19Z", tone(c, .25), 0, .8);
+            form(rect(-50, -19, 100, 19, 4), c, 3, .8);
+            if (i % 2)
+                fill(rect(-44, -15, 94, 11, 2), PAPER, 1, OAK, .6);
+            else
+                line("M-36 -18v17M36 -18v17M-16 -9h32", GOLD, 2.4, .8);
+        }
+}
+
+void barrow(double x, double y, double length, const Draw& load) {
+    spot(x + length * .1, y - 2, length * .7, length * .11, SHADE, .6);
+    const auto on = [=](double across, double up) { return Point{x + across * length, y - up * length}; };
+    cartwheel(on(.26, .25), length * .2, tone(WOOD, -.4));
+    spar(on(-.4, .3), on(-.42, 0), length * .04, OAK);
+    spar(on(-.3, .36), on(-.74, .44), length * .035, OAK);
+    clad({on(-.42, .36), on(.56, .34), on(.6, .56), on(-.44, .58)}, planks(OAK, length * .07, 600), -.4);
+    put(load, x, y - length * .4, length / 100);
+    clad({on(-.48, .27), on(.48, .25), on(.52, .47), on(-.52, .49)}, planks("#489890", length * .07, 600));
+    clad({on(.48, .25), on(.56, .34), on(.6, .56), on(.52, .47)}, planks("#489890", length * .07, 600), -.45);
+    for (const double across : {-.46, -.16, .16, .46})
+        timber(on(across, .25), on(across * 1.07, .51), length * .035, PINE);
+    spar(on(.4, .26), on(-.82, .34), length * .04, WOOD);
+    cartwheel(on(.14, .22), length * .22, "#d05838");
+}
+
+void bowlStack(double x, double y, double width, int count, Colour c) {
+    spot(x + 3, y - 1, width * .6, width * .14, SHADE, .5);
+    for (int i = 0; i < count; ++i)
+        WITH(at(x + jit(1.5), y - i * width * .17, width / 40, jit(5))) {
+            form("M-20 -14Q-18 -2 -8 0H8Q18 -2 20 -14Z", tone(c, jit(.2)), 3, .7);
+            fill(ell(0, -14, 20, 4), tone(c, -.45), 1, tone(c, .5), 1.4);
+        }
+}
+
+void bandbox(double x, double y, double width, double height, Colour c) {
+    const double r = width / 2, top = y - height;
+    spot(x + 5, y - 2, r * 1.3, r * .3, SHADE, .55);
+    WITH(formed(path("M{} {}V{}q{} {} {} 0V{}Z", x - r, top, y - r * .2, r, r * .4, width, top), c, r * .25, .8))
+        dashed(path("M{} {}h{}", x - r, y - height / 2, width), LINEN, height, "4 7", .55, BUTT);
+    form(path("M{} {}v7q{} {} {} 0v-7z", x - r - 2, top, r + 2, r * .4, width + 4), tone(c, -.25), 1, .7);
+    form(ell(x, top, r + 2, r * .2), tone(c, .25), 0, .7);
+}
+
+void rags(double x, double y, double width, Colour c) {
+    spot(x + 3, y - 1, width * .62, width * .12, SHADE, .5);
+    WITH(at(x, y, width / 100),
+         formed("M-50 -2Q-48 -14 -32 -17Q-24 -34 -6 -29Q10 -38 24 -24Q42 -22 50 -3Q34 4 20 0Q4 7 -14 1Q-32 6 -50 -2Z",
+                c, 6, 1))
+        for (const double fold : {-30, -10, 12, 32}) {
+            fill(lens({fold * .5, -30}, {fold * 1.2, 2}, 6, jit(8)), tone(c, -.6), .5);
+            fill(lens({fold * .5 - 5, -28}, {fold * 1.2 - 7, -2}, 3, jit(6)), tone(c, .6), .6);
+        }
 }
 
 void stool(double x, double y, double width, double height, Colour c) {
@@ -177,6 +255,11 @@ void twine(const Points& through, double width, Colour c) {
 void peg(double x, double y) {
     spot(x + 2, y + 3, 5, 5, SHADE, .5);
     ball(x, y, 2.8, IRON, .6);
+}
+
+void pegs(const Points& places) {
+    for (const Point p : places)
+        peg(p.x, p.y);
 }
 
 void pennants(const Points& through, double size) {

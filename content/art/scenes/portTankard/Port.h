@@ -25,6 +25,8 @@ void leading(Box box, double pitch, Colour c = IRON);
 void casement(Box box, Colour shutters = NONE, bool lit = false);
 void chimney(double x, double y, double width, double height, Colour c = "#b8603c");
 void smoke(Point from, Point to, double width, Colour c = WHITE, double opacity = .4);
+/// The long shadows that a low light throws over the floor from things as wide as each box, standing at its top.
+void longShadows(Point light, const std::vector<Box>& feet, double opacity = .5);
 
 struct House {
     double width = 130;
@@ -50,6 +52,17 @@ void grainSack(double x, double y, double size, double lean = 0, Colour c = SACK
 void tun(Point centre, double r, Colour c = WOOD, bool tapped = false);
 void cartwheel(Point centre, double r, Colour c = WOOD, double squash = 1);
 void ropeHeap(double x, double y, double width);
+/// Round fruit piled to fill the box.
+void heap(Box box, double r, Colour c);
+/// A wicker basket. Its load is drawn for one that is 100 wide, with its rim at y -56.
+void hamper(double x, double y, double width, const Draw& load);
+/// A cart with its shafts to the left. Its load is drawn for one that is 100 long, on the origin.
+void barrow(double x, double y, double length, const Draw& load);
+void bookPile(double x, double y, double width, int count);
+void bowlStack(double x, double y, double width, int count, Colour c = COPPER);
+void bandbox(double x, double y, double width, double height, Colour c);
+/// Cloth dropped in a heap.
+void rags(double x, double y, double width, Colour c);
 void stool(double x, double y, double width, double height, Colour c = WOOD);
 void flaskRow(double x, double y, double width, double height);
 void plate(Point centre, double r, Colour c = BLUE);
@@ -67,6 +80,7 @@ void hungCloth(Point a, Point b, double drop, Colour c, Colour stripe = NONE);
 
 void twine(const Points& through, double width = 2, Colour c = HEMP);
 void peg(double x, double y);
+void pegs(const Points& places);
 void pennants(const Points& through, double size);
 /// A lit iron lamp that hangs from (x, y).
 void lamp(double x, double y, double size);

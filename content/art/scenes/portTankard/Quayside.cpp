@@ -90,6 +90,8 @@ void hull() {
     }
     shrouds({950, 158}, 904, 990, 274);
     shrouds({1200, 60}, 1166, 1236, 194);
+    netting({{1100, 280}, {1240, 274}, {1230, 380}, {1110, 400}}, 15, "#c8b080", 12);
+    barnacles({860, 404, 300, 36}, 90, 3);
     surf({{850, 440}, {880, 450}, {960, 452}}, 3);
 }
 
@@ -133,6 +135,10 @@ void warehouse() {
     stains({0, 0, 280, 380}, 14, SHADE, 44, .22);
     doorway({96, 50, 104, 128});
     doorway({70, 268, 140, 158});
+    WITH(clipped(archway({70, 268, 140, 158}))) {
+        clad(Box{70, 268, 72, 158}, boards(LIVERY, 14), -.1);
+        tube("M70 340H136M70 400H136", IRON, 6);
+    }
     for (const double x : {58, 202})
         clad(Box{x, 92, 36, 86}, boards(LIVERY, 10));
     VIEW.shelf(40, 180, 226, 44, WOOD);
@@ -144,7 +150,7 @@ void warehouse() {
     tube("M292 96H346M292 130Q320 126 330 96", IRON, 4);
     for (const Point p : spline({{4, 250}, {14, 150}, {2, 70}, {40, 14}, {120, 4}}, 22))
         foliage(p, rnd(15, 24), "#58a038", 12);
-    peg(243, 268);
+    pegs({{243, 268}, {116, 298}});
 }
 
 void crane() {
@@ -199,6 +205,25 @@ void bollard(double x, double y, double size) {
     }
 }
 
+void creel(double x, double y, double width) {
+    spot(x + 6, y - 2, width * .66, 9, SHADE, .6);
+    WITH(at(x, y, width / 80)) {
+        const Path dome = "M-38 0V-22Q-38 -48 -14 -48H14Q38 -48 38 -22V0Z";
+        fill(dome, TAR, .55);
+        WITH(clipped(dome))
+            netting({{-44, -56}, {44, -56}, {44, 4}, {-44, 4}}, 10, "#68a890", 0);
+        tube(dome + "M-13 0V-48M13 0V-48", WOOD, 4, .7);
+        timber({-42, -2}, {42, -2}, 7, OAK);
+    }
+}
+
+void deckCargo() {
+    bale({920, 244, 56, 34}, "#d8c8a0");
+    grainSack(1076, 284, 52, 8);
+    pennants({{950, 90}, {1070, 132}, {1200, 130}}, 15);
+    lamp(1112, 204, 36);
+}
+
 void gangway() {
     rope({{830, 286}, {800, 370}, {764, 404}}, 5);
     bollard(758, 428, 46);
@@ -212,6 +237,11 @@ void gangway() {
 }
 
 void cargo() {
+    creel(462, 488, 70);
+    creel(528, 498, 62);
+    creel(496, 448, 56);
+    cask(1040, 500, 62, 70, "#a06838");
+    hamper(820, 470, 56, [] { heap({-46, -84, 92, 30}, 11, "#98b848"); });
     VIEW.crate({-10, 400, 104, 84}, 60, "#b88850");
     bale({206, 402, 84, 56});
     VIEW.crate({20, 484, 130, 100}, 70);
@@ -223,15 +253,22 @@ void cargo() {
     VIEW.crate({702, 474, 96, 62}, 56, "#7c9c88");
     VIEW.crate({1180, 402, 110, 100}, 50, "#b88850");
     bale({1082, 452, 100, 62}, "#d8c8a0");
-    hungCloth({1214, 400}, {1284, 400}, 76, "#508898");
+    rags(1256, 400, 70, "#508898");
     VIEW.crate({1130, 520, 160, 110}, 60);
     grainSack(1070, 590, 84, -8, "#d8b888");
-    rope({{350, 520}, {420, 548}, {500, 536}, {560, 566}, {470, 606}}, 7);
-    ropeHeap(420, 640, 140);
+    rope({{420, 500}, {400, 530}, {470, 556}, {520, 590}, {470, 630}}, 7);
+    ropeHeap(420, 660, 130);
 }
 
 void foreground() {
-    spot(800, 640, 130, 26, "#b8e0f0", .6);
+    WITH(formed(rounded(ring(760, 690, 130, 26, 13, .25)), "#88b8d8", 0, 0, linear({"#f8e0b0", "#78b0d8"})))
+        line("M680 684h70M770 696h60M720 704h30", WHITE, 1.4, .6);
+    barrow(690, 664, 190, [] {
+        grainSack(-26, 4, 36, -20);
+        grainSack(34, 2, 34, 24, "#d8c098");
+        bale({-16, -16, 40, 22});
+    });
+    brokenPlank({250, 610}, {350, 690}, 22, "#a88860");
     bollard(940, 690, 110);
     rope({{966, 646}, {1060, 690}, {1300, 660}}, 11);
     cask(50, 790, 170, 190, "#a06434");
@@ -241,26 +278,26 @@ void foreground() {
 }
 
 SCENE(1, 0, "The Quayside") {
-    for (const auto part : {harbour, rigging, hull, quay, warehouse, crane, slungCargo, gangway, cargo, foreground})
+    for (const auto part :
+         {harbour, rigging, deckCargo, hull, quay, warehouse, crane, slungCargo, gangway, cargo, foreground})
         scene.paint(part);
 
     scene.hide("lantern", 334, 98, 54).dangling();
     scene.hide("birdcage", 152, 179, 60);
-    scene.hide("cat", 232, 180, 58).flip();
+    scene.hide("hen", 234, 180, 50);
     scene.hide("trident", 60, 180, 92).turn(-7);
     scene.hide("lifebuoy", 243, 266, 56).turn(12).hanging();
-    scene.hide("horseshoe", 140, 276, 30).turn(180).hanging();
-    scene.hide("suitcase", 46, 396, 60).turn(-3);
-    scene.hide("broom", 130, 428, 92).turn(-14);
+    scene.hide("horseshoe", 116, 294, 32).turn(8).hanging();
+    scene.hide("pumpkin", 40, 397, 46).turn(-6);
+    scene.hide("oar", 160, 424, 100).turn(-10);
     scene.hide("strawHat", 250, 402, 54).turn(8);
-    scene.hide("teapot", 74, 480, 50);
-    scene.hide("mouse", 152, 476, 40).flip();
+    scene.hide("cheese", 74, 480, 46);
+    scene.hide("mouse", 128, 480, 36).flip();
     scene.hide("pineapple", 210, 472, 54).turn(12);
-    scene.hide("boot", 282, 534, 48).turn(-6);
-    scene.hide("dog", 376, 506, 64).flip();
-    scene.hide("oilCan", 440, 437, 46);
+    scene.hide("boot", 282, 528, 50).turn(-6);
+    scene.hide("dog", 364, 516, 66).flip();
+    scene.hide("oilCan", 420, 437, 44);
     scene.hide("cog", 392, 300, 36).hanging();
-    scene.hide("weathercock", 520, 30, 28).afloat();
     scene.hide("nest", 564, 156, 42);
     scene.hide("bell", 596, 166, 38).dangling();
     scene.hide("saw", 521, 272, 70).turn(-86).hanging();
@@ -268,25 +305,30 @@ SCENE(1, 0, "The Quayside") {
     scene.hide("globe", 764, 178, 48);
     scene.hide("pelican", 654, 350, 64).flip();
     scene.hide("duck", 730, 366, 40).afloat();
-    scene.hide("lobster", 498, 508, 58).turn(-16).lying();
+    scene.hide("lobster", 496, 418, 52).turn(-8);
     scene.hide("fish", 636, 412, 54).turn(84);
     scene.hide("drum", 744, 472, 46).turn(4);
-    scene.hide("crab", 846, 466, 42).turn(8);
-    scene.hide("umbrella", 860, 534, 58).turn(-38);
+    scene.hide("crab", 474, 526, 42).turn(8);
+    scene.hide("conch", 884, 520, 44).turn(-10);
     scene.hide("anchor", 868, 318, 74).turn(8).hanging();
-    scene.hide("starfish", 950, 384, 34).turn(20).hanging();
+    scene.hide("starfish", 1150, 330, 36).turn(20).hanging();
     scene.hide("monkey", 970, 150, 56);
     scene.hide("parrot", 862, 18, 58).dangling();
     scene.hide("bananas", 1032, 232, 44);
-    scene.hide("helm", 1206, 206, 58).turn(10).hanging();
+    scene.hide("shield", 1206, 208, 46).turn(6).hanging();
     scene.hide("spyglass", 1136, 193, 52).turn(-4);
     scene.hide("sock", 1100, 62, 38).dangling();
     scene.hide("bottledShip", 1130, 452, 58).turn(-4);
-    scene.hide("concertina", 1228, 399, 56);
+    scene.hide("concertina", 1206, 399, 54);
     scene.hide("key", 1190, 516, 42).turn(14).lying();
+    scene.hide("octopus", 1040, 436, 52);
+
+    scene.paint([] { ropeHeap(306, 548, 70), rags(856, 530, 70, "#b8a888"); });
+    scene.paint([] { grainSack(6, 410, 56, 10); });
+    scene.paint([] { tube("M1016 434Q1040 446 1064 434", WOOD, 7); });
 
     scene.light = [] {
-        ambience("#fff4e0", "#b8a0c0", {620, 250}, 900);
+        ambience("#fff8e8", "#c8b0c8", {620, 280}, 940);
         pool(560, 200, 300, WHITE, .6);
     };
     scene.glow = [] {

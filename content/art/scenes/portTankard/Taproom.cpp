@@ -139,11 +139,9 @@ void chandelier() {
         form(rect(p.x - 4, p.y - 22, 8, 20, 2), BONE, 2, .6);
         put([] { props::flame(0, 0); }, p.x, p.y - 22, .5);
     }
-    for (const auto& [x, c] :
-         Rows<double, Colour>{{142, "#7a9a48"}, {490, "#9878b0"}, {836, "#a89848"}, {1040, "#7a9a48"}})
+    for (const auto& [x, c] : Rows<double, Colour>{{142, "#7a9a48"}, {500, "#9878b0"}, {836, "#a89848"}})
         herbs(x, 48, 52, c);
-    for (const Point p : Points{{56, 112}, {54, 228}, {195, 258}, {452, 244}, {521, 150}, {800, 142}})
-        peg(p.x, p.y);
+    pegs({{195, 258}, {452, 244}, {521, 150}, {800, 142}, {1048, 166}, {232, 88}});
 }
 
 void cardTable() {
@@ -174,16 +172,60 @@ void foreground() {
     flaskRow(1090, 680, 190, 96);
 }
 
+void trimmings() {
+    netting({{-10, 30}, {200, 52}, {200, 110}, {-10, 250}}, 17, "#b89868", 14);
+    notice(148, 128, 40, -6);
+    notice(146, 236, 34, 5);
+    notice(496, 232, 32, 7);
+    notice(790, 236, 28, -5);
+    notice(1196, 78, 34, -8);
+    pennants({{450, 44}, {520, 76}, {590, 44}}, 15);
+    pennants({{730, 44}, {800, 76}, {870, 44}}, 15);
+    VIEW.shelf(1030, 110, 130, 22, OAK);
+    bowlStack(1142, 109, 32, 3, "#88a8b8");
+    flaskRow(1034, 109, 30, 40);
+    cask(812, 446, 66, 78, "#a06838");
+    grainSack(690, 432, 48, -10);
+    cask(610, 430, 40, 40, OAK);
+    longShadows({320, 380}, {{300, 626, 90, 150}, {520, 600, 130, 300}, {20, 530, 90, 150}, {190, 494, 46, 130}}, .55);
+}
+
+void platter(double x, double y, double r) {
+    spot(x + 3, y + 3, r * 1.2, r * .4, SHADE, .5);
+    form(ell(x, y, r, r * .32), "#b8c0c8", 1.5, .7);
+    line(ell(x, y, r * .66, r * .2), IRON, .8, .6);
+    litter({x - r * .5, y - 3, r, 5}, 7, WOOD, 5, 3);
+}
+
+void leavings() {
+    platter(500, 462, 30);
+    platter(716, 514, 34);
+    platter(1160, 362, 30);
+    bowlStack(640, 456, 38, 3);
+    bowlStack(1004, 352, 34, 2, "#88a8b8");
+    flaskRow(524, 458, 36, 54);
+    flaskRow(1096, 356, 40, 52);
+    WITH(at(548, 516, .5))
+        props::coins(16, 40, 14);
+    WITH(at(736, 452, 1, 78))
+        flaskRow(0, 0, 20, 62);
+    rags(800, 376, 56, "#b8a078");
+    for (const Point p : Points{{250, 590}, {660, 716}})
+        WITH(at(p, 1, 100))
+            flaskRow(0, 0, 24, 80);
+    papers({180, 620, 160, 90}, 3, 52);
+}
+
 SCENE(1, 1, "The Leaky Tankard") {
-    for (const auto part :
-         {room, nightWindow, fireplace, portrait, backBar, chandelier, counter, cardTable, foreground})
+    for (const auto part : {room, nightWindow, fireplace, portrait, backBar, chandelier, trimmings, counter, cardTable,
+                            leavings, foreground})
         scene.paint(part);
 
     scene.hide("dartboard", 56, 108, 66).hanging();
     scene.hide("banjo", 54, 224, 104).turn(8).hanging();
     scene.hide("cheese", 50, 438, 48);
     scene.hide("broom", 140, 428, 104).turn(6);
-    scene.hide("clock", 182, 199, 48);
+    scene.hide("clock", 190, 199, 48);
     scene.hide("pistol", 322, 198, 58).turn(4);
     scene.hide("hourglass", 456, 199, 44);
     scene.hide("horseshoe", 234, 88, 32).turn(170).hanging();
@@ -195,7 +237,7 @@ SCENE(1, 1, "The Leaky Tankard") {
     scene.hide("fishbone", 320, 492, 52).turn(-12).lying();
     scene.hide("axe", 506, 358, 58).turn(-32);
     scene.hide("tricorn", 522, 140, 56).turn(-14).hanging();
-    scene.hide("cat", 632, 279, 62);
+    scene.hide("cat", 626, 279, 62);
     scene.hide("pear", 708, 279, 34).turn(10);
     scene.hide("concertina", 596, 371, 56).turn(-4);
     scene.hide("pie", 730, 371, 50);
@@ -204,15 +246,15 @@ SCENE(1, 1, "The Leaky Tankard") {
     scene.hide("goblet", 936, 171, 44);
     scene.hide("skull", 894, 251, 38).turn(-8);
     scene.hide("trumpet", 930, 91, 64).turn(-5);
-    scene.hide("garlic", 1086, 50, 66).hanging();
-    scene.hide("mouse", 1142, 146, 40);
-    scene.hide("pretzel", 1046, 160, 38).turn(14).hanging();
+    scene.hide("garlic", 470, 52, 66).hanging();
+    scene.hide("mouse", 1094, 109, 38);
+    scene.hide("pretzel", 1048, 160, 38).turn(14).hanging();
     scene.hide("tankard", 880, 364, 48);
     scene.hide("corkscrew", 962, 368, 42).turn(66).lying(.8);
     scene.hide("roast", 1052, 366, 64);
-    scene.hide("lemon", 1172, 366, 30);
+    scene.hide("lemon", 1166, 363, 30);
     scene.hide("bell", 1236, 366, 40);
-    scene.hide("key", 1074, 440, 46).turn(90).hanging();
+    scene.hide("dagger", 1074, 430, 54).turn(118).hanging();
     scene.hide("purse", 930, 496, 42).turn(8);
     scene.hide("cards", 490, 510, 52).turn(-12).lying(.62);
     scene.hide("domino", 640, 528, 36).turn(16).lying();
@@ -220,8 +262,14 @@ SCENE(1, 1, "The Leaky Tankard") {
     scene.hide("pipe", 680, 478, 46).turn(6);
     scene.hide("hookHand", 762, 500, 46).turn(64).lying(.85);
 
+    scene.paint([] { flaskRow(946, 172, 22, 40), flaskRow(862, 252, 22, 44); });
+    scene.paint([] { rags(566, 373, 44, "#6888a8"); });
+    scene.paint([] { bowlStack(1020, 371, 32, 1); });
+    scene.paint([] { rags(456, 452, 46, "#a85848"); });
+
     scene.light = [] {
-        ambience("#c8a8a8", "#584878", {600, 340}, 860);
+        ambience("#d0b0b0", "#685888", {600, 340}, 900);
+        pool(70, 240, 190, "#e8c0a8", .6);
         pool(320, 400, 380, "#ffd8a0");
         pool(660, 90, 230, "#ffe0b0", .8);
         pool(980, 290, 300, "#ffdca8", .8);
