@@ -55,7 +55,9 @@ void roofTerrace() {
     VIEW.cuboid({1148, 114, 150, 18}, 80, stones(STONE, 18));
     VIEW.cuboid({1146, 330, 150, 14}, 80, stones(STONE, 18));
     for (const double x : {1236, 1272})
-        form(path("M{} 114l4 -46h-4v-8h30v8h-4l4 46z", x - 15), COPPER, 5);
+        form(path("M{} 114l4 -46h-4v-8h30v8h-4l4 46z", x - 15), "#f09860", 5);
+    potRow(1160, 329, 34, 28);
+    pegs({{1200, 272}, {62, 286}});
     smoke({1236, 56}, {1160, -10}, 40, MOONLIGHT, .3);
     for (const Point p : spline({{1276, 460}, {1270, 380}, {1284, 280}, {1262, 180}}, 22))
         foliage(p, rnd(14, 22), "#489858", 12);
@@ -73,6 +75,14 @@ void garret() {
     clad({{-10, 204}, {336, -10}, {60, -150}, {-250, 40}}, planks(RAFTER, 24, 300), -.35);
 
     timber({-20, 90}, {170, -26}, 30, tone(RAFTER, -.2));
+    window(
+        "M40 104L128 44L168 66L76 126Z",
+        [] {
+            fill(rect(30, 30, 150, 110), linear({"#3860c0", "#88b0f0"}));
+            stars({40, 44, 130, 80}, 16);
+            tube("M84 74L122 96", RAFTER, 5);
+        },
+        BOARDS, 8);
     clad({{540, 40}, {760, -10}, {760, -40}, {540, -40}}, planks(RAFTER, 20, 300), -.4);
     timber({150, 106}, {560, 106}, 22, RAFTER);
     timber({-20, 206}, {340, -16}, 28, RAFTER);
@@ -84,7 +94,7 @@ void garret() {
     cobweb({525, 0}, 60, 90);
     VIEW.crate({392, 56, 62, 39}, 20, "#a88858");
     bookRow(250, 95, 44, 40);
-    bandbox(346, 56, 44, 22, "#c87890");
+
     herbs(196, 116, 50, "#9878b0");
 }
 
@@ -205,16 +215,22 @@ void trunk(Box b, Colour c) {
 /// The way up from the kitchen, whose lamp is still lit.
 void trapdoor() {
     const Points hole{{690, 720}, {930, 720}, {908, 616}, {706, 616}};
-    clad({hole[1], hole[2], {990, 560}, {1030, 650}}, planks(BOARDS, 26, 400), .1);
+    const Points lid{hole[1], hole[2], {960, 546}, {1000, 640}};
+    fill(poly({hole[1], hole[2], {1010, 620}, {1056, 716}}), SHADE, .4);
+    clad(lid, planks("#d09858", 26, 400), .1);
+    tube(poly(lid), RAFTER, 7);
+    for (const double t : {.25, .75})
+        tube(segment(lerp(lid[0], lid[1], t), lerp(lid[3], lid[2], t)), IRON, 6);
     WITH(clipped(poly(hole))) {
-        fill(poly(hole), linear({"#c86828", "#ffd878"}));
+        clad(Box{690, 616, 240, 104}, boards("#e89840", 24));
+        spot(810, 720, 150, 90, "#fff0a0", .9);
         clad(Box{690, 616, 240, 22}, planks(RAFTER, 22, 400), .2);
     }
     tube(poly(hole), RAFTER, 9);
     for (const double y : {598, 640, 682})
-        timber({754, y}, {836, y}, 11, PINE);
+        timber({754, y}, {836, y}, 11, WOOD);
     for (const double x : {754, 836})
-        timber({x, 714}, {x, 576}, 12, PINE);
+        timber({x, 714}, {x, 576}, 12, WOOD);
 }
 
 void paperLanterns() {
@@ -234,7 +250,7 @@ void lumber() {
     bandbox(660, 418, 42, 24, "#d89868");
     bookPile(150, 520, 56, 2);
     bandbox(262, 526, 54, 22, "#689890");
-    rags(1160, 506, 76, "#d8c8e0");
+    rags(620, 596, 84, "#d8a868");
     VIEW.rug(130, 690, 480, 250, "#785890", "#c88858");
     trunk({470, 486, 150, 84}, "#984838");
     potPlant(590, 366, 48, WHITE);
@@ -243,7 +259,7 @@ void lumber() {
     cask(724, 456, 60, 64, "#887058");
     hamper(1124, 570, 84, [] { rags(-12, -48, 84, WHITE), rags(18, -46, 66, "#e898a8"); });
     stool(1040, 560, 76, 64);
-    papers({380, 570, 300, 90}, 4, 50);
+    papers({300, 590, 220, 70}, 3, 50);
 }
 
 void foreground() {
@@ -267,17 +283,17 @@ SCENE(1, 5, "The Moonlit Attic") {
     scene.hide("birdcage", 462, 116, 68).hanging();
     scene.hide("clock", 322, 213, 46);
     scene.hide("fiddle", 204, 196, 84).turn(10).hanging();
-    scene.hide("candle", 392, 306, 56);
-    scene.hide("handMirror", 492, 304, 56).turn(14);
-    scene.hide("comb", 440, 304, 30).turn(-6).lying(.9);
+    scene.hide("candle", 388, 306, 56);
+    scene.hide("handMirror", 498, 304, 56).turn(14);
+    scene.hide("comb", 440, 305, 36).turn(-6).lying(.9);
     scene.hide("medal", 62, 286, 40).hanging();
     scene.hide("teddyBear", 128, 392, 58).turn(-10);
-    scene.hide("letter", 250, 384, 40).turn(14).lying();
+    scene.hide("cards", 250, 386, 44).turn(14).lying();
     scene.hide("spectacles", 186, 398, 42).turn(6).lying(.9);
     scene.hide("boot", 66, 530, 48);
     scene.hide("mousetrap", 200, 534, 46);
     scene.hide("rockingHorse", 386, 524, 88).flip();
-    scene.hide("drum", 516, 482, 50);
+    scene.hide("trumpet", 506, 482, 62).turn(-4);
     scene.hide("yarn", 592, 480, 38);
     scene.hide("cutlass", 541, 200, 96).turn(92).hanging();
     scene.hide("owl", 598, 145, 48);
@@ -285,13 +301,13 @@ SCENE(1, 5, "The Moonlit Attic") {
     scene.hide("pirateFlag", 1118, 30, 52).turn(-4).dangling();
     scene.hide("sock", 712, 212, 48).dangling();
     scene.hide("fish", 878, 222, 54).dangling();
-    scene.hide("eyePatch", 970, 214, 38).dangling();
+    scene.hide("fan", 976, 214, 44).turn(176).dangling();
     scene.hide("kite", 1210, 150, 84).turn(20).hanging();
     scene.hide("nest", 1186, 114, 46);
     scene.hide("cat", 850, 368, 62);
     scene.hide("spyglass", 690, 366, 60).turn(-10);
     scene.hide("weathercock", 960, 326, 48).afloat();
-    scene.hide("mushroom", 1196, 329, 32);
+    scene.hide("horseshoe", 1200, 270, 34).turn(10).hanging();
     scene.hide("wateringCan", 1214, 528, 60);
     scene.hide("flatIron", 1040, 500, 46);
     scene.hide("duck", 812, 482, 38).flip().afloat();
@@ -310,6 +326,7 @@ SCENE(1, 5, "The Moonlit Attic") {
         pool(800, 480, 280, "#d0e0ff", .7);
         pool(360, 270, 330, "#ffdca8");
         pool(130, 340, 260, "#f0d0b0", .7);
+        pool(110, 100, 150, "#d0e0ff", .8);
     };
     scene.glow = [] {
         pool(MOON.x, MOON.y, 220, "#5080e0", .3);
@@ -318,6 +335,7 @@ SCENE(1, 5, "The Moonlit Attic") {
         pool(390, 262, 110, "#ff9838", .3);
         pool(810, 650, 150, "#ff9030", .3);
         spot(860, 470, 340, 70, "#5888e8", .3);
+        shaft({104, 86}, {190, 420}, 80, 150, "#6890f0", .2);
         motes({560, 240, 560, 260}, 30, "#d8f0ff");
     };
     scene.shadowFall = {-3, 3};

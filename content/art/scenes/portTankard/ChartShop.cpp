@@ -112,10 +112,10 @@ void chartWall() {
         seaChart({-70, 0, 84, 44}, 2);
     pegs({{368, 72}, {368, 156}, {774, 60}, {664, 74}});
     rolledChart({850, 40}, {944, 38}, 12);
-    bandbox(1100, 48, 60, 24, "#6888a8");
+    bookPile(1100, 46, 56, 2);
     VIEW.drawers({366, 312, 250, 104}, 50, 4, "#a85830");
     fill("M376 344H606L594 358H350Z", TAR);
-    papers({380, 346, 190, 4}, 7, 40);
+    papers({380, 348, 190, 4}, 4, 36);
     bookRow(374, 308, 60, 52);
     rolledChart({600, 300}, {540, 304}, 11);
     rolledChart({596, 290}, {548, 293}, 11);
@@ -199,7 +199,6 @@ void draughtingTable() {
     for (const double lean : {-9, -2, 7})
         tube(path("M710 406l{} -24", lean), pick({RED, PINE, BLUE}), 2.4, .5);
     rolledChart({770, 424}, {850, 420}, 11);
-    flaskRow(620, 428, 40, 28);
 }
 
 void floorClutter() {
@@ -251,11 +250,11 @@ SCENE(1, 3, "Quill's Chart Shop") {
     scene.hide("chessKnight", 918, 265, 42);
     scene.hide("pearls", 996, 337, 46);
     scene.hide("fan", 990, 46, 46).afloat();
-    scene.hide("clock", 1184, 123, 50);
+    scene.hide("teapot", 1182, 123, 50);
     scene.hide("potion", 1088, 197, 46);
     scene.hide("abacus", 1160, 270, 54);
-    scene.hide("mouse", 1232, 480, 36).flip();
-    scene.hide("ruler", 452, 366, 62).turn(-28).afloat();
+    scene.hide("mouse", 1210, 528, 36).flip();
+    scene.hide("ruler", 470, 362, 70).turn(-24).afloat();
     scene.paint(openDrawer);
     scene.hide("quill", 452, 486, 66);
     scene.hide("candle", 540, 436, 56);

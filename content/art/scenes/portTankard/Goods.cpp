@@ -113,7 +113,7 @@ void bookPile(double x, double y, double width, int count) {
         }
 }
 
-void barrow(double x, double y, double length, const Draw& load) {
+void barrow(double x, double y, double length, Colour paint, const Draw& load) {
     spot(x + length * .1, y - 2, length * .7, length * .11, SHADE, .6);
     const auto on = [=](double across, double up) { return Point{x + across * length, y - up * length}; };
     cartwheel(on(.26, .25), length * .2, tone(WOOD, -.4));
@@ -121,8 +121,8 @@ void barrow(double x, double y, double length, const Draw& load) {
     spar(on(-.3, .36), on(-.74, .44), length * .035, OAK);
     clad({on(-.42, .36), on(.56, .34), on(.6, .56), on(-.44, .58)}, planks(OAK, length * .07, 600), -.4);
     put(load, x, y - length * .4, length / 100);
-    clad({on(-.48, .27), on(.48, .25), on(.52, .47), on(-.52, .49)}, planks("#489890", length * .07, 600));
-    clad({on(.48, .25), on(.56, .34), on(.6, .56), on(.52, .47)}, planks("#489890", length * .07, 600), -.45);
+    clad({on(-.48, .27), on(.48, .25), on(.52, .47), on(-.52, .49)}, planks(paint, length * .07, 600));
+    clad({on(.48, .25), on(.56, .34), on(.6, .56), on(.52, .47)}, planks(paint, length * .07, 600), -.45);
     for (const double across : {-.46, -.16, .16, .46})
         timber(on(across, .25), on(across * 1.07, .51), length * .035, PINE);
     spar(on(.4, .26), on(-.82, .34), length * .04, WOOD);
@@ -149,13 +149,14 @@ void bandbox(double x, double y, double width, double height, Colour c) {
 
 void rags(double x, double y, double width, Colour c) {
     spot(x + 3, y - 1, width * .62, width * .12, SHADE, .5);
-    WITH(at(x, y, width / 100),
-         formed("M-50 -2Q-48 -14 -32 -17Q-24 -34 -6 -29Q10 -38 24 -24Q42 -22 50 -3Q34 4 20 0Q4 7 -14 1Q-32 6 -50 -2Z",
-                c, 6, 1))
-        for (const double fold : {-30, -10, 12, 32}) {
-            fill(lens({fold * .5, -30}, {fold * 1.2, 2}, 6, jit(8)), tone(c, -.6), .5);
-            fill(lens({fold * .5 - 5, -28}, {fold * 1.2 - 7, -2}, 3, jit(6)), tone(c, .6), .6);
-        }
+    WITH(at(x, y, width / 100))
+        for (const char* fold : {"M-52 2L-38 -14Q0 -22 40 -15L52 -1L24 0L10 8Q-20 -2 -52 2Z",
+                                 "M-40 -8Q-44 -22 -26 -25Q6 -22 28 -30L42 -12Q20 -4 4 -10Q-18 -2 -40 -8Z",
+                                 "M-24 -20Q-22 -34 -6 -35L22 -29L6 -20L-4 -2Q-10 -16 -24 -20Z"})
+            WITH(formed(fold, c, 4, 1), turned(jit(30))) {
+                dashed("M-70 -15H70", WHITE, 90, "4 10", .3, BUTT);
+                dashed("M0 -70V40", tone(c, -.6), 140, "3 9", .3, BUTT);
+            }
 }
 
 void stool(double x, double y, double width, double height, Colour c) {
@@ -240,7 +241,7 @@ void hungCloth(Point a, Point b, double drop, Colour c, Colour stripe) {
     const double sway = drop * .06;
     const Points left{a, a + Point{sway + 2, drop * .5}, a + Point{sway - 2, drop}};
     const Points right{b, b + Point{sway - 2, drop * .5}, b + Point{sway + 3, drop * .94}};
-    drape(left, right, c, max(2., dist(a, b) / 19));
+    drape(left, right, c, max(4., dist(a, b) / 19));
     if (stripe)
         for (const double t : {.55, .7, .8})
             line(segment(lerp(left[1], left[2], t), lerp(right[1], right[2], t)), stripe,
@@ -270,16 +271,6 @@ void pennants(const Points& through, double size) {
                    lerp(joints[i - 1], joints[i], .4) + Point{jit(3) + 2, size * 1.1}}),
              colours[i % colours.size()], 0, .5);
     twine(through, 1.2);
-}
-
-void lamp(double x, double y, double size) {
-    WITH(at(x, y, size / 60)) {
-        hoop(0, 4, 4, IRON, 2);
-        fill("M-16 22H16L11 54H-11Z", radial({WHITE, LAMPLIGHT, ORANGE}, {.5, .6}, .7));
-        tube("M-16 22L-11 54H11L16 22M-6 22L-4 54M6 22L4 54", IRON, 2, .5);
-        form("M-20 23Q-8 16 -4 8H4Q8 16 20 23Z", IRON, 2, .7);
-        form("M-13 53H13L0 61Z", IRON, 1, .7);
-    }
 }
 
 void blaze(double x, double y, double width, double height) {

@@ -117,6 +117,14 @@ void cabbage(double x, double y, double r) {
     }
 }
 
+void aubergine(Point centre) {
+    WITH(at(centre, 1, jit(30) - 20)) {
+        form("M14 -5Q0 -4 -8 -9C-24 -12 -24 12 -6 10Q8 9 16 3Z", "#5c3888", 3, .7);
+        form("M10 -6L22 -4L26 -8L22 2L11 6L14 0Z", LEAF, 0, .6);
+        gleam("M-14 -4Q-8 -6 -2 -2", 1.6, .5);
+    }
+}
+
 void onions(double x, double y) {
     twine({{x, y}, {x, y + 30}}, 1.4);
     for (int i = 0; i < 4 + roll(4); ++i)
@@ -129,6 +137,7 @@ void greengrocer() {
     for (const double x : {26, 420})
         spar({x, 540}, {x + 2, 170}, 14, WOOD);
     spar({20, 232}, {424, 236}, 6, PINE);
+    tube("M420 212H466", IRON, 3);
     herbs(60, 234, 56);
     herbs(222, 236, 50, "#c83828");
     herbs(246, 236, 58, "#98a848");
@@ -139,7 +148,8 @@ void greengrocer() {
     awning({-30, 84}, {376, 104}, {-30, 168}, {458, 180}, "#e04838", 12);
     VIEW.cuboid({30, 368, 380, 70}, 60, planks(OAK, 18, 400));
     heap({36, 322, 110, 34}, 10, ORANGE);
-    heap({222, 320, 100, 36}, 11, "#b83858");
+    for (const Point p : Points{{250, 334}, {300, 336}, {238, 348}, {268, 348}, {304, 348}})
+        aubergine(p);
     bowlStack(212, 366, 26, 3);
 }
 
@@ -171,7 +181,9 @@ void potter() {
     potRow(1112, 361, 74, 46);
     potRow(1240, 361, 50, 46);
     bowlStack(1170, 289, 26, 2, TEAL);
-    bandbox(1068, 424, 46, 30, "#d878a0");
+    hungCloth({1226, 217}, {1256, 217}, 30, LINEN, TEAL);
+    hungCloth({1034, 221}, {1062, 221}, 26, "#68b878", LINEN);
+
     hamper(918, 524, 56, [] { rags(0, -50, 96, "#e8a830"); });
     spar({874, 226}, {1290, 216}, 6, PINE);
     hungCloth({900, 224}, {956, 223}, 170, "#c04880", GOLD);
@@ -199,7 +211,7 @@ void blooms() {
 }
 
 void spices(double x, double y, double size, Colour c) {
-    spot(x + 6, y, size * .66, size * .15, SHADE, .55);
+    spot(x + 10, y, size * .72, size * .18, SHADE, .65);
     put([=] { props::openSack([=] { form("M-34 2Q-12 -30 0 -30T34 2Z", c, 6, .6); }); }, x, y, size / 100);
 }
 
@@ -208,7 +220,7 @@ void foreground() {
     spices(1100, 636, 100, "#f0b020");
     spices(930, 646, 84, "#789838");
     hamper(130, 670, 120, [] { heap({-48, -88, 96, 36}, 10, ORANGE); });
-    barrow(350, 720, 220, [] { heap({-44, -30, 98, 26}, 5.4, ORANGE); });
+    barrow(350, 720, 220, "#489890", [] { heap({-44, -30, 98, 26}, 5.4, ORANGE); });
     for (const Point p : Points{{512, 700}, {548, 660}, {610, 690}, {700, 640}, {760, 716}}) {
         spot(p + Point{4, 11}, 16, 5, SHADE, .5);
         ball(p, 12, ORANGE);
@@ -252,7 +264,7 @@ SCENE(1, 2, "Market Square") {
     scene.hide("cherries", 700, 530, 30).turn(20);
     scene.hide("seagull", 640, 214, 44).flip();
     scene.hide("sock", 536, 148, 38).dangling();
-    scene.hide("weathercock", 756, 150, 44).afloat();
+    scene.hide("trumpet", 1110, 219, 60).turn(8).hanging();
     scene.hide("butterfly", 806, 384, 30).turn(20).afloat();
     scene.paint([] { hamper(812, 432, 56, blooms); });
     scene.hide("suitcase", 832, 530, 56).turn(-3);
@@ -271,7 +283,7 @@ SCENE(1, 2, "Market Square") {
     scene.paint([] { potPlant(524, 546, 44, NONE); });
     scene.paint(foreground);
 
-    scene.light = [] { ambience("#fffef4", "#d0bcd0", {620, 300}, 940); };
+    scene.light = [] { ambience("#fffef4", "#c0acc8", {620, 300}, 900); };
     scene.glow = [] {
         pool(520, -30, 260, "#fff0d0", .28);
         for (const double x : {440, 540})

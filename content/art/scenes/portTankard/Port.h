@@ -57,7 +57,7 @@ void heap(Box box, double r, Colour c);
 /// A wicker basket. Its load is drawn for one that is 100 wide, with its rim at y -56.
 void hamper(double x, double y, double width, const Draw& load);
 /// A cart with its shafts to the left. Its load is drawn for one that is 100 long, on the origin.
-void barrow(double x, double y, double length, const Draw& load);
+void barrow(double x, double y, double length, Colour paint, const Draw& load);
 void bookPile(double x, double y, double width, int count);
 void bowlStack(double x, double y, double width, int count, Colour c = COPPER);
 void bandbox(double x, double y, double width, double height, Colour c);
@@ -82,8 +82,7 @@ void twine(const Points& through, double width = 2, Colour c = HEMP);
 void peg(double x, double y);
 void pegs(const Points& places);
 void pennants(const Points& through, double size);
-/// A lit iron lamp that hangs from (x, y).
-void lamp(double x, double y, double size);
+
 void blaze(double x, double y, double width, double height);
 void coals(Box area, int count, double size, bool glowing);
 

@@ -26,7 +26,12 @@ void harbour() {
     }
     ocean({0, SHORE, WIDTH, 200}, "#48a0c0", "#188898", "#fff4d8");
     glitter({500, SHORE, 240, 110}, "#fff0c0");
-    put([] { farShip("#5c6488", LINEN); }, 640, 318, .42);
+    put([] { farShip("#5c6488", LINEN); }, 712, 314, .42);
+    for (const Point p : Points{{590, 330}, {770, 312}})
+        WITH(at(p)) {
+            spot(0, 3, 26, 4, JUNGLE, .6);
+            form("M-22 -9Q0 -5 20 -8L16 1H-14Z", pick<Colour>({"#d87858", LINEN}), 2, .6);
+        }
 }
 
 void shrouds(Point top, double left, double right, double y) {
@@ -221,7 +226,6 @@ void deckCargo() {
     bale({920, 244, 56, 34}, "#d8c8a0");
     grainSack(1076, 284, 52, 8);
     pennants({{950, 90}, {1070, 132}, {1200, 130}}, 15);
-    lamp(1112, 204, 36);
 }
 
 void gangway() {
@@ -261,14 +265,14 @@ void cargo() {
 }
 
 void foreground() {
-    WITH(formed(rounded(ring(760, 690, 130, 26, 13, .25)), "#88b8d8", 0, 0, linear({"#f8e0b0", "#78b0d8"})))
+    WITH(faded(.7), formed(rounded(ring(760, 690, 130, 26, 13, .25)), "#88b8d8", 0, 0, linear({"#f8e0b0", "#78b0d8"})))
         line("M680 684h70M770 696h60M720 704h30", WHITE, 1.4, .6);
-    barrow(690, 664, 190, [] {
+    barrow(690, 664, 190, "#b88850", [] {
         grainSack(-26, 4, 36, -20);
         grainSack(34, 2, 34, 24, "#d8c098");
         bale({-16, -16, 40, 22});
     });
-    brokenPlank({250, 610}, {350, 690}, 22, "#a88860");
+    brokenPlank({270, 716}, {420, 690}, 22, "#a88860");
     bollard(940, 690, 110);
     rope({{966, 646}, {1060, 690}, {1300, 660}}, 11);
     cask(50, 790, 170, 190, "#a06434");
@@ -323,7 +327,7 @@ SCENE(1, 0, "The Quayside") {
     scene.hide("key", 1190, 516, 42).turn(14).lying();
     scene.hide("octopus", 1040, 436, 52);
 
-    scene.paint([] { ropeHeap(306, 548, 70), rags(856, 530, 70, "#b8a888"); });
+    scene.paint([] { ropeHeap(318, 556, 64), rags(846, 530, 64, "#a85848"); });
     scene.paint([] { grainSack(6, 410, 56, 10); });
     scene.paint([] { tube("M1016 434Q1040 446 1064 434", WOOD, 7); });
 

@@ -69,7 +69,7 @@ void poker(double x, double y, double length) {
 void grille(Box b) {
     Path iron = path("M{} {}h{}M{} {}h{}", b.x - 6, b.y + 34, b.w + 12, b.x - 6, b.bottom() - 12, b.w + 12);
     for (const double x : range(b.x, b.right() + 1, b.w / 4)) {
-        iron += path("M{} {}V{}l-3 5h6l-3 -5", x, b.bottom(), b.y);
+        iron += path("M{} {}V{}", x, b.bottom(), b.y) + ell(x, b.y, 2);
         if (x < b.right())
             iron += ell(x + b.w / 8, b.y + 46, b.w / 10);
     }
@@ -82,9 +82,9 @@ void scrap(Box area, int count) {
     spot(area.centre().x, area.bottom(), area.w * .7, area.h * .6, TAR, .7);
     for (int i = 0; i < count; ++i)
         WITH(at(area.centre().x + jit(area.w / 2) * (.4 + .6 * i / count), area.y + area.h * i / count, rnd(.7, 1.1),
-                jit(50)))
-            tube(pick<Path>({"M-24 0H24", ell(0, 0, 13, 7), "M-20 4H14V-8", "M-20 0q10 -10 20 0t20 0"}),
-                 pick<Colour>({WROUGHT, WROUGHT, "#985838"}), 4.4, .7);
+                jit(28)))
+            tube(pick<Path>({"M-24 0H24", ell(0, 0, 13, 7), "M-20 4H14V-8", "M-30 0H30"}),
+                 pick<Colour>({WROUGHT, WROUGHT, "#985838"}), rnd(4.5, 8), .7, BUTT);
 }
 
 void ironwork() {
@@ -193,6 +193,10 @@ void anvil() {
          WROUGHT, 7);
     form("M530 438L542 424H690L684 438Z", "#c8c0c8", 0, .8, linear({"#98b0d8", "#ffd0a0"}, {1, 0}));
     gleam("M456 447H526", 2.4, .5);
+    spot(590, 462, 56, 14, STEEL, .5);
+    line("M540 464Q566 486 560 498Q548 510 528 514", "#a8c8f8", 2, .7);
+    line("M532 439H682", SUN, 1.6, .8);
+
     line("M684 440V459Q634 470 628 488", HEAT, 2.4, .9);
     spot(610, 426, 56, 22, HEAT, .9);
     tube(rect(584, 418, 52, 14, 7), "#ffa838", 7, .6);
@@ -203,6 +207,9 @@ void trough() {
     VIEW.shadowUnder({780, 520, 250, 80}, 110, .7);
     VIEW.cuboid({780, 526, 250, 76}, 130, planks("#786050", 22, 400));
     fill("M786 521H1006L960 495H762Z", linear({"#ff9848", "#304868"}), 1, TAR, 2);
+    stains({800, 540, 220, 56}, 12, TAR, 26, .3);
+    line("M780 527H1030", PINE, 2, .7);
+    hungCloth({936, 522}, {978, 522}, 52, "#b89878", RED);
     for (const double x : {808, 1000})
         tube(path("M{} 526v76", x), IRON, 9, .8, BUTT);
     tube("M900 510L946 470", WROUGHT, 4);
@@ -220,18 +227,25 @@ void stock() {
     coals({1080, 452, 240, 96}, 200, 10, false);
     chain({300, 560}, {470, 600}, 22, WROUGHT, 24);
     chain({330, 620}, {470, 600}, 22, WROUGHT, 30);
-    scrap({350, 456, 130, 34}, 22);
-    scrap({700, 650, 220, 60}, 30);
+    scrap({356, 452, 100, 22}, 14);
+    for (const double t : steps(5))
+        spar({700 + jit(14), 690 + t * 30}, {940 + jit(16), 646 + t * 40}, 11, tone(WROUGHT, jit(.2)));
+    lashing({780, 692}, 44, -10, 3);
+    scrap({880, 690, 130, 30}, 12);
     logPile({1090, 414, 96, 50}, 10);
 }
 
 void foreground() {
     timber({30, 760}, {120, 660}, 22, OAK);
     form(ell(140, 672, 84, 92), "#706868", 5);
-    form(ell(120, 676, 82, 92), "#b0a498", 8);
+    WITH(formed(ell(120, 676, 82, 92), "#d0b898", 8)) {
+        stains({40, 590, 160, 170}, 16, OAK, 26, .3);
+        litter({40, 590, 160, 170}, 120, "#988870", 5, 1.6);
+    }
     line(ell(120, 676, 58, 66) + ell(120, 676, 36, 40), "#706868", 1.4, .6);
     timber({190, 770}, {120, 676}, 22, OAK);
     timber({50, 770}, {120, 676}, 22, OAK);
+    line("M176 590Q226 630 224 684", HEAT, 2.4, .6);
     tube("M120 676L90 684V724H56", IRON, 9);
     grainSack(1110, 720, 130, -6, "#887060");
     cask(1230, 800, 180, 190, OAK);
@@ -261,8 +275,8 @@ SCENE(1, 4, "The Smithy") {
     scene.hide("dog", 258, 420, 56);
     scene.hide("frog", 172, 436, 30);
     scene.hide("knightsHelmet", 226, 483, 50).flip();
-    scene.hide("divingHelmet", 312, 534, 54).turn(-12);
-    scene.hide("hen", 66, 384, 48).flip().afloat();
+    scene.hide("boot", 312, 534, 52).turn(-8);
+    scene.hide("owl", 76, 386, 46).afloat();
     scene.hide("lantern", 373, 150, 56).hanging();
     scene.hide("glove", 373, 248, 44).turn(170).hanging();
     scene.hide("saw", 478, 136, 78).turn(-88).hanging();
@@ -294,7 +308,7 @@ SCENE(1, 4, "The Smithy") {
     scene.hide("gem", 1216, 500, 28).turn(24).afloat();
     scene.hide("bucket", 1036, 482, 48);
     scene.paint([] { coals({1090, 506, 100, 26}, 26, 9, false); });
-    scene.paint([] { scrap({356, 524, 110, 22}, 10); });
+    scene.paint([] { scrap({356, 532, 80, 12}, 6); });
     scene.paint([] { coals({1190, 494, 60, 14}, 10, 8, false); });
     scene.paint([] { rags(544, 346, 46, "#a88868"); });
     scene.paint(foreground);
@@ -305,7 +319,8 @@ SCENE(1, 4, "The Smithy") {
         pool(820, 320, 440, "#ffd0a0");
         pool(190, 330, 280, "#c8e0ff");
         pool(520, 300, 240, "#ffe0c0", .7);
-        pool(1140, 260, 220, "#f0c8a8", .6);
+        pool(1140, 260, 240, "#f0c8a8", .7);
+        pool(130, 90, 170, "#c0c8f0", .6);
     };
     scene.glow = [] {
         pool(820, 300, 220, "#ff5810", .42);

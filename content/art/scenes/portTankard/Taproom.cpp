@@ -63,7 +63,7 @@ void fireplace() {
     WITH(clipped(mouth)) {
         clad(Box{226, 250, 192, 176}, bricks("#6a3428", 14), -.3);
         shadeBelow({226, 250, 192, 130}, .95);
-        spot(322, 410, 130, 110, "#ff8020", .85);
+        spot(322, 420, 120, 90, "#ff8020", .7);
         blaze(316, 414, 130, 124);
         spar({256, 418}, {350, 396}, 17, DARK_OAK);
         spar({386, 420}, {296, 398}, 17, DARK_OAK);
@@ -160,6 +160,7 @@ void cardTable() {
     line(ell(top, 202, 53), PINE, 2, .6);
     litter({460, 460, 280, 56}, 26, PAPER, 4, 2.4);
     stool(350, 640, 92, 106);
+    spot(850, 716, 90, 20, SHADE, .7);
     WITH(at(800, 690, 1, 72))
         stool(0, 0, 90, 100);
 }
@@ -210,9 +211,11 @@ void leavings() {
     WITH(at(736, 452, 1, 78))
         flaskRow(0, 0, 20, 62);
     rags(800, 376, 56, "#b8a078");
-    for (const Point p : Points{{250, 590}, {660, 716}})
-        WITH(at(p, 1, 100))
+    for (const Point p : Points{{200, 570}, {660, 716}}) {
+        spot(p + Point{30, 32}, 46, 10, SHADE, .7);
+        WITH(at(p, 1, 96))
             flaskRow(0, 0, 24, 80);
+    }
     papers({180, 620, 160, 90}, 3, 52);
 }
 
@@ -254,7 +257,7 @@ SCENE(1, 1, "The Leaky Tankard") {
     scene.hide("roast", 1052, 366, 64);
     scene.hide("lemon", 1166, 363, 30);
     scene.hide("bell", 1236, 366, 40);
-    scene.hide("dagger", 1074, 430, 54).turn(118).hanging();
+    scene.hide("dagger", 1170, 502, 52).turn(104);
     scene.hide("purse", 930, 496, 42).turn(8);
     scene.hide("cards", 490, 510, 52).turn(-12).lying(.62);
     scene.hide("domino", 640, 528, 36).turn(16).lying();
@@ -264,7 +267,7 @@ SCENE(1, 1, "The Leaky Tankard") {
 
     scene.paint([] { flaskRow(946, 172, 22, 40), flaskRow(862, 252, 22, 44); });
     scene.paint([] { rags(566, 373, 44, "#6888a8"); });
-    scene.paint([] { bowlStack(1020, 371, 32, 1); });
+
     scene.paint([] { rags(456, 452, 46, "#a85848"); });
 
     scene.light = [] {
@@ -277,7 +280,7 @@ SCENE(1, 1, "The Leaky Tankard") {
         pool(660, 210, 110, "#d8e8ff", .9);
     };
     scene.glow = [] {
-        pool(320, 380, 210, "#ff6818", .42);
+        pool(320, 380, 230, "#ff6818", .34);
         spot(370, 500, 260, 70, "#ff8828", .3);
         pool(660, 50, 130, "#ffa848", .3);
         shaft({660, 190}, {760, 450}, 110, 190, "#6898f0", .16);

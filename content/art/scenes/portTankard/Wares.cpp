@@ -191,7 +191,7 @@ PROP(thermometer, "Thermometer") {
     ball(0, 35, 9, RED);
 }
 
-PROP(knightsHelmet, "Helmet") {
+PROP(knightsHelmet, "Knight's Helmet") {
     form("M0 -70C0 -100 44 -100 46 -58Q36 -74 26 -70Q16 -80 0 -70Z", RED, 4);
     shiny("M-28 -44C-28 -82 28 -82 28 -44L24 -14L34 0Q0 8 -32 0L-22 -14Z", STEEL);
     form("M20 -46Q-8 -58 -30 -52L-42 -32L-24 -16Q6 -20 20 -46Z", "#a0b0c4", 3);
