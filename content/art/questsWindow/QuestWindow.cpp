@@ -47,7 +47,7 @@ LIBRARY("questsWindow") {
     lib.icon("reward_gold", 50, 50, icons::gold);
     lib.icon("reward_star", 52, 52, icons::experience);
     lib.icon("anchorBig_red", 38, 42, [] {
-        WITH(tinted(RED, .65)) {
+        WITH(outlined(4, BONE), tinted(RED, .75)) {
             icons::anchor();
         }
     });
