@@ -90,8 +90,9 @@ protected:
 
 private:
     static std::vector<Xml> stampedRoots() {
-        return {SaveManager::scene()->sourceXML(), SaveManager::inventor()->sourceXML(), SaveManager::market()->sourceXML(),
-                SaveManager::worldMap()->sourceXML(), SaveManager::gameplay()->sourceXML()};
+        return {SaveManager::scene()->sourceXML(), SaveManager::inventor()->sourceXML(),
+                SaveManager::market()->sourceXML(), SaveManager::worldMap()->sourceXML(),
+                SaveManager::gameplay()->sourceXML()};
     }
 };
 
@@ -99,9 +100,11 @@ TEST_F(Saves, ANewProfileHasSixFilesWithBackupsAndStartsOnTheBeach) {
     expectTwelveEqualFiles();
     const Xml stats = savedFile("playerStats.xml");
     EXPECT_THAT(stats.child(0).attributes(),
-                ElementsAre(Pair("name", "Anne"), Pair("i", "44"), Pair("j", "10"), Pair("gold", "0"), testing::Key("wood"),
-                            testing::Key("woodPlanks"), testing::Key("stone"), testing::Key("stoneBlocks"), testing::Key("linen"), testing::Key("rope"), testing::Key("cloth"),
-                            testing::Key("canon"), testing::Key("crytal"), testing::Key("metal")));
+                ElementsAre(Pair("name", "Anne"), Pair("i", "44"), Pair("j", "10"), Pair("gold", "0"),
+                            testing::Key("wood"), testing::Key("woodPlanks"), testing::Key("stone"),
+                            testing::Key("stoneBlocks"), testing::Key("linen"), testing::Key("rope"),
+                            testing::Key("cloth"), testing::Key("canon"), testing::Key("crytal"),
+                            testing::Key("metal")));
     EXPECT_EQ(stats.child("share").attr("date"), "4/0/2027");
 
     play();
@@ -176,7 +179,9 @@ TEST_F(Saves, AFailedSaveIsReportedOncePerRun) {
 
 TEST_F(Saves, AnyUnsoundMainFileRollsAllSixBackAndIsReplaced) {
     const auto removeChild = [](int index) { return [index](const Xml& root) { root.child(index).remove(); }; };
-    const auto clearRow = [](const char* name) { return [name](const Xml& map) { map.find("square", "fg", name).set("fg", ""); }; };
+    const auto clearRow = [](const char* name) {
+        return [name](const Xml& map) { map.find("square", "fg", name).set("fg", ""); };
+    };
     const std::vector<std::pair<std::string, std::function<void(const Xml&)>>> damages{
         {"playerStats.xml", [](const Xml& root) { root.child("experience").set("level", 0); }},
         {"playerStats.xml", [](const Xml& root) { root.removeChildren(); }},
@@ -242,7 +247,9 @@ TEST_F(Saves, DamagedFilesThatCannotBeSetAsideAreNeverWrittenOver) {
     disk().remove(savePath("unlock.xml"));
     disk().remove(savePath("COPY_unlock.xml"));
     driver.options().adjust = [](rt::Environment& environment) {
-        environment.fileInterceptor = [](FileSystem::Operation, const std::string& path) { return !contains(path, "damaged_"); };
+        environment.fileInterceptor = [](FileSystem::Operation, const std::string& path) {
+            return !contains(path, "damaged_");
+        };
     };
     reopen();
     saveStamped(8);
@@ -266,6 +273,15 @@ TEST_F(Saves, TypingTheOldNameAfterTheConfigurationIsLostOpensTheProfile) {
     EXPECT_EQ(player().gold(), 7);
 }
 
+TEST_F(Saves, ADamagedCurrentNameFallsBackToAListedProfile) {
+    saveStamped(7);
+    const Xml config = DataManager::loadXML(DataManager::configDir());
+    config.child("current").set("name", "Nobody");
+    disk().write(DataManager::configDir(), config.toString());
+    driver.start();
+    EXPECT_EQ(player().gold(), 7);
+}
+
 TEST_F(Saves, NothingIsWrittenBeforeTheGameplayFileIsLoaded) {
     saveStamped(1);
     driver.start();
@@ -277,11 +293,13 @@ TEST_F(Saves, NothingIsWrittenBeforeTheGameplayFileIsLoaded) {
 
 TEST_F(Saves, AnAvatarWithoutAPlaceOnLandReturnsToTheBeach) {
     skipTutorials();
-    for (const auto& [saved, expected] : {std::pair("42", GridPoint{42, 10}), {"0", {44, 10}}, {"-3", {44, 10}}, {"700", {44, 10}}}) {
+    for (const auto& [saved, expected] :
+         {std::pair("42", GridPoint{42, 10}), {"0", {44, 10}}, {"-3", {44, 10}}, {"700", {44, 10}}}) {
         edit("playerStats.xml", [&](const Xml& root) { root.child(0).set("i", saved); });
         reopen();
         SaveManager::instance().saveGame();
-        EXPECT_EQ(savedFile("playerStats.xml").child(0).attr("i"), saved) << "a save without an avatar keeps its square";
+        EXPECT_EQ(savedFile("playerStats.xml").child(0).attr("i"), saved)
+            << "a save without an avatar keeps its square";
         driver.start();
         play();
         EXPECT_EQ(island().playerObject()->gridPosition(), expected);

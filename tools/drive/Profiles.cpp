@@ -31,7 +31,9 @@ constexpr int LATE_SHIPYARD = 6;
 
 /// From the middle of the town outward.
 std::vector<GridPoint> townSquares() {
-    const auto fromCentre = [](GridPoint place) { return std::hypot(place.i - TOWN_CENTRE.i, place.j - TOWN_CENTRE.j); };
+    const auto fromCentre = [](GridPoint place) {
+        return std::hypot(place.i - TOWN_CENTRE.i, place.j - TOWN_CENTRE.j);
+    };
     std::vector<GridPoint> squares;
     for (GridPoint place; currentIsland()->geometry().contains(place); place = {place.i + 1, 0})
         for (; currentIsland()->geometry().contains(place); ++place.j)
@@ -90,8 +92,8 @@ void enrich(Player& player) {
 }
 
 void openEveryScene() {
-    for (const auto& [file, kind] : {std::pair("Islands.xml", Constants::HOFD_GAME_TYPE),
-                                     std::pair("MiniGames.xml", Constants::MG_GAME_TYPE)}) {
+    for (const auto& [file, kind] :
+         {std::pair("Islands.xml", Constants::HOFD_GAME_TYPE), std::pair("MiniGames.xml", Constants::MG_GAME_TYPE)}) {
         for (const Xml& island : dataFile(file).children()) {
             SaveManager::scene()->unlockIsland(island.index(), kind);
             for (const Xml& scene : island.children())
@@ -106,7 +108,8 @@ void enterName(Driver& driver) {
     driver.waitUntil([] { return Main::instance().menu() && Main::instance().menu()->newPlayerWindow(); },
                      "the name entry");
     driver.wait(1);
-    driver.tap("alert_ok");
+    if (driver.sees("alert_ok"))
+        driver.tap("alert_ok");
     driver.type(PROFILE_NAME);
     driver.key(Key::Enter);
     driver.waitUntil([] { return currentPlayer() != nullptr; }, "the profile");

@@ -28,6 +28,11 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes;
 }
 
+bool hasFolder(const std::string& profile) {
+    return DataManager::isValidProfileName(profile) &&
+           DataManager::fileExists(DataManager::playersSaveDir() + profile + "/");
+}
+
 } // namespace
 
 std::string DataManager::applicationDir() {
@@ -77,8 +82,13 @@ void DataManager::loadConfig() {
     else
         createConfig();
 
+    // A listed name cannot be typed in again, so a damaged choice of profile must not hide the listed ones.
+    for (const std::string& listed : getPlayersList())
+        if (!hasFolder(getCurrentPlayerName()) && hasFolder(listed))
+            section("current").set("name", listed);
+
     const std::string name = getCurrentPlayerName();
-    const bool profileExists = !name.empty() && fileExists(playersSaveDir() + name + "/");
+    const bool profileExists = hasFolder(name);
     Main::instance().game().setPlayerCreated(profileExists);
     if (profileExists)
         GameManager::loadPlayer(name);
