@@ -2,6 +2,7 @@
 
 #include "kit/Icons.h"
 #include "kit/Nature.h"
+#include "kit/Portraits.h"
 #include "kit/Props.h"
 #include "kit/Ui.h"
 
@@ -97,6 +98,126 @@ void cave() {
         fill(ell(x, -24, 3, 2.2), GOLD);
 }
 
+/// The salt crown as far as it has been mended. It fills from the middle outward.
+void mendedCrown(int pointsFound) {
+    constexpr int PLACES[] = {-1, 1, -3, 3, -5, 5};
+    for (int point = 5; point >= 0; --point) {
+        const double height = 66 - 4 * std::abs(PLACES[point]);
+        WITH(at(PLACES[point] * 6.4, -8, 1, PLACES[point] * 4.5)) {
+            if (point < pointsFound)
+                crystal(8.5, height, "#e4f8ff");
+            else
+                fill(poly({{-5, 0}, {-6, 12 - height}, {0, -height}, {6, 12 - height}, {5, 0}}), "#1d5a86");
+        }
+    }
+    shiny("M-41 -17Q0 -7 41 -17L37 5Q0 15 -37 5Z", GOLD);
+    for (const double x : {-24, 0, 24})
+        ball(x, x == 0 ? -1 : -3, 4.6, x == 0 ? RED : TEAL, .6);
+}
+
+/// One thing standing behind a smaller one.
+Draw pair(const Draw& behind, const Draw& inFront) {
+    return [=] {
+        fitted({-50, -50, 80, 88}, behind);
+        fitted({-6, -8, 58, 58}, inFront);
+    };
+}
+
+Draw pileOf(icons::Material material) {
+    return [=] { icons::pile(material, 3); };
+}
+
+Draw faceOf(portraits::Character who) {
+    return [=] { portraits::head(who); };
+}
+
+void crossedTools() {
+    put([] { icons::pickaxe(2); }, 26, 40, 1, -34);
+    put([] { icons::axe(2); }, -26, 40, 1, 34);
+}
+
+void lighthouse() {
+    for (const double side : {-1, 1})
+        fill(poly({{0, -70}, {46 * side, -86}, {46 * side, -56}}), "#fff2a8");
+    sandBank();
+    WITH(formed("M-12 -60H12L20 0Q0 6 -20 0Z", BONE, 5)) {
+        for (const double y : {-44, -18})
+            line(path("M-24 {}q24 8 48 -4", y), RED, 12);
+    }
+    form(rect(-9, -79, 18, 18, 2), GOLD, 2);
+    form(rect(-17, -63, 34, 6, 2), OAK, 2);
+    form("M-14 -78L0 -94L14 -78Z", RED, 3);
+}
+
+void tower(double x, double halfWidth, double height, Colour roof) {
+    form(rect(x - halfWidth, -height, 2 * halfWidth, height, 2), BONE, 4);
+    form(rect(x - 3.5, 8 - height, 7, 12, 3.5), TEAL, 1);
+    form(poly({{x - halfWidth - 4, 1 - height}, {x, -height - 2.2 * halfWidth}, {x + halfWidth + 4, 1 - height}}), roof,
+         4);
+}
+
+Draw mansion(Colour roof) {
+    return [=] {
+        sandBank();
+        tower(0, 17, 58, roof);
+        for (const double x : {-30, 30})
+            tower(x, 12, 40, roof);
+        form("M-9 1V-16Q0 -29 9 -16V1Z", WOOD, 3);
+    };
+}
+
+void addVoyageIcons(Library& lib) {
+    using icons::Material;
+    for (int points = 1; points <= 5; ++points)
+        addQuestIcon(lib, "ico_Point_" + std::to_string(points), STORY, [=] { mendedCrown(points); });
+
+    const std::pair<const char*, Draw> story[] = {{"ico_Flax", pair(pileOf(Material::LINEN), icons::cloth)},
+                                                  {"ico_Ship", pair(ship, [] { icons::hammer(2); })},
+                                                  {"ico_Flagship", pair(ship, props::crown)},
+                                                  {"ico_Fish", pair(props::barrel, props::grilledFish)},
+                                                  {"ico_Tankard", props::tankard},
+                                                  {"ico_Rope", pair(props::anchor, props::coil)},
+                                                  {"ico_Stone", pileOf(Material::STONE_BLOCK)},
+                                                  {"ico_Stew", props::cauldron},
+                                                  {"ico_Jungle", pair([] { palm(70); }, props::compass)},
+                                                  {"ico_Metal", pileOf(Material::METAL)},
+                                                  {"ico_Dice", pair(props::cards, props::die)},
+                                                  {"ico_Cannon", props::cannon},
+                                                  {"ico_Lantern", pair(props::lantern, props::sack)},
+                                                  {"ico_Villa", mansion("#3f7fd0")},
+                                                  {"ico_Palace", mansion(GOLD)},
+                                                  {"ico_Bell", props::bell},
+                                                  {"ico_Crystal", pair([] { icons::pickaxe(3); }, icons::crystal)},
+                                                  {"ico_Stores", pair(props::scroll, props::crate)},
+                                                  {"ico_Feast", props::roast},
+                                                  {"ico_Book", pair(props::tomes, props::teapot)},
+                                                  {"ico_Prigg", faceOf(portraits::PRIGG)},
+                                                  {"ico_Parliament", mansion(RED)},
+                                                  {"ico_Beacon", lighthouse}};
+    for (const auto& [name, emblem] : story)
+        addQuestIcon(lib, name, STORY, emblem);
+
+    const std::pair<const char*, Draw> side[] = {{"ico_Barrels", pair(props::barrel, props::stew)},
+                                                 {"ico_Salad", pair([] { broadleaf(); }, props::apple)},
+                                                 {"ico_Cabin", hut},
+                                                 {"ico_Shell", pair(props::shell, props::starfish)},
+                                                 {"ico_Letter", props::letter},
+                                                 {"ico_Tools", crossedTools},
+                                                 {"ico_Fruit", pair(props::pineapple, props::bananas)},
+                                                 {"ico_Skull", pair(props::cutlass, props::skull)},
+                                                 {"ico_Cards", props::cards},
+                                                 {"ico_Parrot", props::parrot},
+                                                 {"ico_Bananas", props::bananas},
+                                                 {"ico_Side_Ship", ship},
+                                                 {"ico_Pie", pair(props::goblet, props::pie)},
+                                                 {"ico_Spyglass", pair(props::chart, props::spyglass)},
+                                                 {"ico_Hat", [] { props::tricorn(); }},
+                                                 {"ico_Quill", pair(props::quill, props::tomes)},
+                                                 {"ico_Brine", faceOf(portraits::BRINE)}};
+    for (const auto& [name, emblem] : side)
+        addQuestIcon(lib, name, SIDE, emblem);
+}
+
 LIBRARY("leftPanel") {
     addQuestIcon(lib, "defaultIco", SIDE, props::scroll);
     addQuestIcon(lib, "ico_1_Some_Rest", STORY, hut);
@@ -111,7 +232,7 @@ LIBRARY("leftPanel") {
     });
     addQuestIcon(lib, "ico_1_Fair_Winds", STORY, ship);
     addQuestIcon(lib, "ico_2_Fair_Winds", STORY, sail);
-    addQuestIcon(lib, "ico_Salt_Crown", STORY, props::crown);
+    addQuestIcon(lib, "ico_Salt_Crown", STORY, [] { mendedCrown(6); });
 
     addQuestIcon(lib, "ico_X_Marks", SIDE, [] {
         put(props::shovel, 20, -4, .8, 14);
@@ -130,6 +251,7 @@ LIBRARY("leftPanel") {
             cross(place.x, place.y, .62);
     });
     addQuestIcon(lib, "ico_Cave", SIDE, cave);
+    addVoyageIcons(lib);
 
     ui::addGlyphButton(lib, {"upDark", "upNormal"}, 88, 40, ui::Glyph::UP, ui::AMBER);
     ui::addGlyphButton(lib, {"downDark", "downNormal"}, 88, 40, ui::Glyph::DOWN, ui::AMBER);
