@@ -59,7 +59,8 @@ const Prop* findProp(const std::string& id, const std::string& file) {
         for (const Prop* prop : pool())
             if (prop->id == id && prop->folder == folder)
                 return prop;
-    return nullptr;
+    const auto borrowed = std::ranges::find(pool(), id, &Prop::id);
+    return borrowed == pool().end() ? nullptr : *borrowed;
 }
 
 void prop(const std::string& id, double x, double y, double size, double turn) {

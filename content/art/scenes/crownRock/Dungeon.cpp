@@ -1,0 +1,219 @@
+// The dungeon, where the jailer keeps what he has confiscated. One prisoner has tunnelled out; the other waited.
+
+#include "scenes/crownRock/Fort.h"
+
+namespace art::scenes::fort {
+namespace {
+
+constexpr View VIEW{{600, 220}};
+constexpr Colour WALL = "#8c9c9c", RUST = "#786c74", OLD_BONE = "#e8dcb8";
+
+void grille(Box box, double pitch) {
+    for (const double x : range(box.x + pitch / 2, box.right(), pitch))
+        tube(path("M{} {}V{}", x, box.y, box.bottom()), RUST, 5);
+    for (const double share : {.3, .8})
+        tube(path("M{} {}h{}", box.x, box.y + box.h * share, box.w), RUST, 8, 1, BUTT);
+}
+
+void strawHeap(double x, double y, double width) {
+    spot(x, y, width * .65, width * .12, SHADE, .6);
+    fill(path("M{} {}q{} {} {} 0z", x - width / 2, y, width / 2, -width * .3, width), tone(STRAW, -.45));
+    for (const double share : {1., .75, .45})
+        litter({x - width * share / 2, y - width * (.2 - share * .16), width * share, width * .07},
+               static_cast<int>(width * .45), "#d8b050", 24, 2.2);
+}
+
+void walls() {
+    clad(Box{0, 0, WIDTH, 440}, stones(WALL, 33));
+    paving(VIEW, 436, 66, "#849090", "#788488");
+    stains({0, 0, WIDTH, 440}, 46, "#285848", 60, .35);
+    stains({0, 450, WIDTH, 280}, 20, "#203848", 70, .35);
+    litter({0, 450, WIDTH, 290}, 280, "#d8b050", 17, 1.8);
+    vault({410, 120, 230, 318}, WALL, [] {
+        clad(Box{400, 110, 250, 330}, stones("#486c78", 20));
+        fill(poly({{400, 440}, {490, 356}, {570, 356}, {650, 440}}), "#3c5c68");
+        vault({462, 190, 132, 196}, "#487080", [] {
+            fill(rect(450, 180, 160, 220), "#284c60");
+            vault({498, 244, 62, 112}, "#386078", [] { fill(rect(490, 240, 80, 120), "#68e0c0"); });
+        });
+        for (const double x : range(424, 640, 29))
+            form(path("M{} 110h7V214l-3.5 16l-3.5 -16z", x), RUST, 1.5);
+        tube("M400 160H650M400 196H650", RUST, 7);
+    });
+    window(
+        archway({690, 30, 84, 84}),
+        [] {
+            fill(rect(680, 20, 110, 100), linear({"#3058b0", "#a8d8ff"}));
+            orb(748, 60, 13, WHITE, SALT);
+            grille({690, 30, 84, 90}, 21);
+        },
+        WALL, 14);
+}
+
+/// Sits on the origin with one leg over the other.
+void patientPrisoner() {
+    tube("M0 -8L46 -22L58 30l15 2M0 -6L40 0L36 50l15 2", OLD_BONE, 7);
+    form("M-16 -16H14L44 -26L48 -10L36 10H-16Z", "#785898", 3);
+    tube("M-2 -14V-74M-22 -68H18M-22 -68L-32 -38L-4 -24M18 -68L40 -50L24 -84", OLD_BONE, 6);
+    for (const double y : {-60, -50, -40})
+        tube(path("M-17 {}q15 9 30 0", y), OLD_BONE, 4);
+    put(props::skull, 2, -72, .62, 10);
+}
+
+void cell() {
+    const Box opening{50, 96, 280, 342};
+    vault(opening, WALL, [=] {
+        clad(opening, stones("#687890", 24), -.2);
+        fill(rect(50, 404, 280, 40), "#485468");
+        for (const Point p : ring(190, 226, 80, 44, 9, .5))
+            line(path("M{} {}v15m5 -15v15m5 -15v15m5 -15v15m-19 -3l23 -8", p.x, p.y), BONE, 1.2, .6);
+        chain({70, 270}, {84, 362}, 9, RUST), chain({300, 270}, {286, 362}, 9, RUST);
+        VIEW.cuboid({60, 362, 240, 12}, 70, planks(WOOD, 20, 400));
+        strawHeap(200, 438, 240);
+        put(patientPrisoner, 128, 354, 1.1);
+        grille(opening, 47);
+    });
+    ivy({{-6, 60}, {20, 150}, {10, 260}}, 12, "#407858");
+    cobweb({0, 0}, 130), cobweb({1280, 0}, 110, 90);
+}
+
+void stairs() {
+    vault({1120, 16, 120, 164}, WALL, [] {
+        fill(rect(1110, 10, 140, 180), linear({"#f8a848", "#ffe8a0"}));
+        clad({{1176, 190}, {1244, 180}, {1244, 10}, {1176, 0}}, boards(OAK, 15), -.1);
+        tube("M1180 70H1244M1180 146H1244", IRON, 7);
+    });
+    for (int step = 7; step >= 0; --step)
+        VIEW.cuboid({1090. - step * 52, 180. + step * 35, 200. + step * 52, 35}, 80, stones(tone(WALL, .1), 35),
+                    painted(tone(WALL, .2)));
+    vault({1080, 280, 190, 180}, WALL, [] {
+        fill(rect(1070, 270, 210, 200), "#282438");
+        VIEW.shelf(1070, 372, 210, 40);
+        flaskRow(1214, 371, 56, 50);
+        tun({1124, 432}, 36), tun({1226, 432}, 36, OAK);
+    });
+    hungCloth({990, 250}, {1030, 250}, 74, "#984048");
+    notice(944, 330, 40, 4), notice(900, 366, 34, -8);
+}
+
+void ironwork() {
+    timber({-10, 16}, {680, 10}, 30, DARK_OAK);
+    timber({790, 10}, {1110, 6}, 30, DARK_OAK);
+    chain({330, 26}, {560, 24}, 11, RUST, 46);
+    chain({600, 24}, {600, 62}, 10, RUST), chain({254, 28}, {254, 52}, 10, RUST);
+    chain({880, 20}, {880, 62}, 10, RUST);
+    form(ell(880, 226, 50, 11), RUST, 3);
+    for (const double r : {50, 26})
+        tube(path("M{} 226V130Q{} 66 880 62Q{} 66 {} 130V226", 880 - r, 880 - r, 880 + r, 880 + r), RUST, 4);
+    tube(ell(880, 128, 50, 9), RUST, 5);
+    VIEW.shelf(950, 130, 130, 30, OAK);
+    potRow(1040, 129, 46, 40);
+    VIEW.shelf(672, 250, 130, 30, OAK);
+    torch(372, 196);
+    chain({690, 280}, {686, 372}, 10, RUST), hoop(686, 382, 11, RUST, 5);
+    pikes(352, 392, 452, 170, 3);
+}
+
+void rack() {
+    VIEW.table({290, 506, 430, 130}, 180, "#94603c");
+    for (const double x : {306., 704.}) {
+        spar(VIEW.behind({x, 494}, 170), {x, 494}, 26, OAK);
+        cartwheel({x, 512}, 46, WOOD);
+    }
+    WITH(formed("M470 462H624L650 508L646 574Q560 584 462 572L456 508Z", "#b05050", 5))
+        for (const double x : range(450, 650, 36))
+            for (const double y : range(456, 580, 30))
+                fill(rect(x, y, 36, 30), pick<Colour>({"#b05050", "#c8a058", "#487888", "#d8c8a0"}), .85, INK, .6);
+    line("M458 508H650", SHADE, 4, .25);
+    cushion(380, 486, 84, "#c8c0d8");
+}
+
+void jailersDesk() {
+    VIEW.table({880, 524, 330, 140}, 200, WOOD);
+    papers({900, 486, 240, 26}, 7, 44);
+    put(props::candle, 1010, 490, .8);
+    flaskRow(1090, 486, 40, 52);
+    cask(1240, 600, 110, 130, OAK);
+    stool(816, 640, 84, 112);
+}
+
+void loot() {
+    strongbox(VIEW, {20, 500, 200, 100}, 130, "#806040");
+    strawHeap(230, 640, 200);
+    const Points hole = ring(620, 694, 110, 32, 11, .12);
+    fill(rounded(hole, .2), linear({"#4c3c40", "#100818"}), 1, "#584838", 6);
+    pebbles({470, 700, 330, 46}, 40, WALL, 14);
+    rope({{704, 540}, {730, 620}, {680, 660}, {650, 712}}, 10, LINEN);
+    chain({60, 700}, {330, 726}, 16, RUST, 20);
+    ball(70, 690, 54, "#484c64");
+    VIEW.crate({1060, 690, 240, 100}, 90, "#8c6848");
+    potRow(1070, 680, 190, 76);
+}
+
+SCENE(5, 2, "The Dungeon") {
+    for (const auto part : {walls, cell, stairs, ironwork, rack, jailersDesk, loot})
+        scene.paint(part);
+
+    scene.hide("bat", 130, 30, 58).dangling();
+    scene.hide("handcuffs", 254, 46, 54).hanging();
+    scene.hide("spider", 60, 86, 36).hanging();
+    scene.hide("key", 444, 68, 48).turn(90).hanging();
+    scene.hide("hookHand", 600, 58, 46).turn(180).hanging();
+    scene.hide("shield", 364, 72, 52).hanging();
+    scene.hide("topHat", 132, 238, 42).turn(10).afloat();
+    scene.hide("concertina", 240, 360, 54);
+    scene.hide("bone", 98, 438, 44).turn(-14).lying(.85);
+    scene.hide("padlock", 310, 350, 38).hanging();
+    scene.hide("lizard", 664, 140, 56).turn(70).hanging();
+    scene.hide("potion", 704, 250, 42);
+    scene.hide("knightsHelmet", 768, 250, 54);
+    scene.hide("owl", 880, 226, 58);
+    scene.hide("crossbow", 982, 34, 56).turn(-20).hanging();
+    scene.hide("mousetrap", 986, 130, 46);
+    scene.hide("boot", 1140, 180, 48);
+    scene.hide("jug", 1056, 215, 46);
+    scene.hide("yarn", 950, 284, 36);
+    scene.hide("mouse", 846, 352, 38).flip();
+    scene.hide("mushroom", 740, 420, 34);
+    scene.hide("saw", 756, 286, 66).turn(24).hanging();
+    scene.hide("dartboard", 1036, 330, 54).hanging();
+    scene.hide("pirateFlag", 1224, 204, 62).turn(8).hanging();
+    scene.hide("cheese", 1124, 372, 44);
+    scene.hide("hourglass", 1184, 372, 44);
+    scene.hide("frog", 590, 424, 38);
+    scene.hide("shovel", 434, 446, 96).turn(12);
+    scene.hide("teddyBear", 486, 488, 54).turn(-16);
+    scene.hide("feather", 400, 506, 50).lying(.8);
+    scene.hide("tomes", 590, 498, 52);
+    scene.hide("pickaxe", 790, 520, 74).turn(-24);
+    scene.hide("bucket", 252, 476, 46);
+    scene.hide("fiddle", 84, 500, 84).turn(78).lying(.8);
+    scene.hide("slingshot", 180, 498, 46).turn(50).lying(.85);
+    scene.hide("tankard", 884, 496, 44);
+    scene.hide("die", 952, 516, 26);
+    scene.hide("fishbone", 1062, 520, 52).lying();
+    scene.hide("spoon", 1152, 520, 50).turn(70).lying();
+    scene.hide("loaf", 1240, 478, 52);
+
+    scene.light = [] {
+        ambience("#a0b4c8", "#485080", {600, 320}, 900);
+        pool(372, 200, 300, "#ffdca0");
+        pool(1150, 130, 260, "#ffd898");
+        pool(1020, 440, 250, "#ffe0b0");
+        pool(560, 470, 220, "#d8f0ff");
+        pool(780, 170, 170, "#c8e4ff", .8);
+        pool(130, 430, 170, "#e0d8c8", .6);
+    };
+    scene.glow = [] {
+        pool(372, 180, 130, "#ff8020", .45);
+        pool(1150, 110, 140, "#ff9830", .35);
+        pool(1010, 430, 80, "#ffa040", .35);
+        pool(528, 320, 130, "#20c8a0", .3);
+        shaft({732, 70}, {520, 560}, 70, 230, "#80b8ff", .28);
+        motes({540, 150, 190, 300}, 30, SALT);
+    };
+    scene.thumbnail = {40, 40, 720};
+}
+
+} // namespace
+} // namespace art::scenes::fort

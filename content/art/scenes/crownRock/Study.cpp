@@ -1,0 +1,204 @@
+// Prigg's study by lamplight: a wig for every occasion, a likeness on every wall and a desk of unread dispatches.
+
+#include "scenes/crownRock/Fort.h"
+
+namespace art::scenes::fort {
+namespace {
+
+constexpr View VIEW{{660, 210}};
+constexpr Colour DAMASK = "#287068", SILK = "#e088a0", POWDER = "#eeeaf4";
+
+/// A wig on its block, `tiers` of curls high.
+void wigStand(double x, double y, double scale, Colour c, int tiers) {
+    spot(x + 3, y - 1, 22 * scale, 4, SHADE, .6);
+    WITH(at(x, y, scale)) {
+        form("M-15 0Q-4 -4 -4 -18H4Q4 -4 15 0Z", WOOD, 2, .8);
+        form(ell(0, -32, 13, 17), PINE, 4, .8);
+        for (int tier = tiers; tier >= 0; --tier)
+            WITH(formed(ell(0, -47 - tier * 10, 19 - tier * 3, 9), c, 3, .7))
+                line(path("M-8 {}q-3 -7 1 -14M1 {}v-14M9 {}q3 -7 -1 -14", -39 - tier * 10, -39 - tier * 10,
+                          -39 - tier * 10),
+                     tone(c, -.5), .8);
+        for (const double side : {-1, 1})
+            for (const double curl : {-18, -28, -38}) {
+                ball(side * (21 + curl * .1), curl, 7, c, .7);
+                line(ell(side * (21 + curl * .1), curl, 2.6), tone(c, -.6), 1);
+            }
+    }
+}
+
+void room() {
+    fill(rect(0, 0, WIDTH, 440), DAMASK);
+    for (int i = 0; i < 27; ++i) {
+        if (i % 2)
+            fill(rect(i * 50 - 25, 0, 50, 440), SHADE, .12);
+        for (const double y : range(i % 2 * 36, 340, 72))
+            fill(rounded(star(i * 50, y, 26, 7, 4), .35) + ell(i * 50, y + 36, 3), "#88c098", .35);
+    }
+    panelling({0, 330, WIDTH, 108}, 13, MAHOGANY);
+    moulding(0, 322, WIDTH, 11, MAHOGANY);
+    moulding(0, -2, WIDTH, 24);
+    paving(VIEW, 438, 48, "#b87840", "#985830");
+    VIEW.rug(130, 740, 1040, 820, NAVY, VELVET);
+}
+
+void wigCabinet() {
+    VIEW.cabinet({24, 70, 330, 300}, 30, 3, MAHOGANY);
+    moulding(10, 54, 358, 17);
+    flourish(190, 44, 150);
+    const Rows<Point, Colour> wigs{{{64, 165}, POWDER},     {{190, 165}, "#f8b8d0"}, {{250, 165}, POWDER},
+                                   {{124, 265}, "#b8c8f8"}, {{250, 265}, "#c87838"}, {{314, 265}, POWDER},
+                                   {{64, 365}, "#585068"},  {{190, 365}, "#f8e098"}};
+    for (const auto& [p, c] : wigs)
+        wigStand(p.x, p.y, 1.05, c, roll(3));
+}
+
+void chimneypiece() {
+    likeness({560, 52, 190, 196}, false, "#a85848");
+    panelling({516, 290, 278, 150}, 1, MARBLE);
+    window(
+        archway({580, 322, 150, 130}),
+        [] {
+            clad(Box{570, 310, 170, 150}, bricks("#582820", 13));
+            blaze(655, 440, 130, 110);
+        },
+        GILT, 7);
+    for (const double x : {534, 776})
+        column(x, 286, 442, 28);
+    VIEW.cuboid({488, 274, 334, 15}, 40, painted(MARBLE));
+    moulding(494, 288, 322, 9);
+    likeness({404, 70, 66, 86}, true, BLUE);
+    for (const double x : {510, 800})
+        put(findProp("candlestick")->draw, x, 150, .62);
+}
+
+void nightWindow() {
+    const Box pane{858, 60, 130, 250};
+    window(
+        archway(pane),
+        [=] {
+            fill(rect(pane), linear({"#282870", "#8860a8", "#f09078"}));
+            stars({858, 60, 130, 120}, 20);
+            ocean({858, 262, 130, 50}, "#685098", "#303878", "#f0b0a0");
+            tube("M923 60V310M858 130H988M858 190H988M858 250H988", BONE, 4);
+        },
+        BONE, 9);
+    curtain(832, 30, 60, 370, VELVET), curtain(1014, 30, -60, 370, VELVET);
+    swags({828, 26, 190, 40}, 2, VELVET);
+    VIEW.shelf(856, 314, 134, 30, MARBLE);
+}
+
+void library() {
+    VIEW.cabinet({1040, 70, 250, 380}, 30, 4, MAHOGANY);
+    moulding(1026, 54, 270, 17);
+    bookRow(1050, 161, 80, 64), bookRow(1200, 161, 80, 66);
+    bookRow(1120, 256, 90, 66), bookRow(1050, 351, 50, 62), bookRow(1180, 351, 100, 68);
+    bookRow(1050, 446, 230, 66);
+}
+
+void dressingTable() {
+    giltFrame({372, 232, 96, 130}, true, [] {
+        fill(rect(360, 220, 120, 150), linear({"#d8f0f8", "#6890b0"}, {1, 1}));
+        gleam("M384 310L440 250M396 326L456 262", 7, .4);
+    });
+    VIEW.shadowUnder({130, 440, 350, 80}, 110);
+    VIEW.cuboid({130, 428, 350, 12}, 220, painted(MARBLE));
+    drape({{132, 440}, {128, 490}, {122, 540}}, {{478, 440}, {480, 490}, {486, 540}}, SILK, 14);
+    swags({132, 440, 346, 24}, 4, BONE);
+    spot(330, 412, 60, 10, WHITE, .9);
+    bandbox(300, 404, 34, 20, TEAL);
+    bandbox(62, 580, 130, 80, BLUE), bandbox(58, 510, 104, 58, SILK);
+}
+
+void desk() {
+    const Path back = "M850 470V380Q850 344 906 344Q962 344 962 380V470Z";
+    buttoned(back, {850, 340, 112, 130}, VELVET);
+    tube(back, GILT, 8);
+    flourish(906, 340, 90);
+    VIEW.drawers({540, 536, 190, 150}, 200, 3, MAHOGANY);
+    VIEW.drawers({980, 536, 190, 150}, 200, 3, MAHOGANY);
+    panelling({730, 540, 250, 110}, 1, tone(MAHOGANY, -.3));
+    flourish(855, 600, 150);
+    VIEW.cuboid({520, 528, 670, 14}, 330, planks(MAHOGANY, 40, 900));
+    fill(poly({{556, 521}, {1140, 521}, {1030, 450}, {574, 450}}), linear({"#287850", "#389860"}), 1, GILT, 2);
+    moulding(520, 530, 670, 12);
+    papers({610, 466, 440, 44}, 12, 60);
+    for (int sheet = 0; sheet < 16; ++sheet)
+        form(rect(968 + jit(4), 462 - sheet * 4, 60, 4), tone(PAPER, jit(.15)), 0, .4);
+    shiny("M690 468q18 -6 18 -22v-26h8v26q0 16 18 22z", BRASS);
+    form("M674 424L694 380H730L750 424Q712 434 674 424Z", "#ffd888", 4);
+    dashed("M674 428Q712 438 750 428", GILT, 8, "2 1.5", 1, BUTT);
+}
+
+void foreground() {
+    strongbox(VIEW, {1190, 540, 120, 100}, 90, NAVY, BRASS);
+    papers({260, 610, 300, 110}, 7, 66);
+    spot(350, 690, 90, 16, SHADE, .7);
+    tube("M300 630Q284 660 300 690M400 630Q416 660 400 690", GILT, 10);
+    buttoned(rect(280, 590, 140, 50, 22), {280, 590, 140, 50}, SILK);
+    bandbox(110, 790, 190, 110, PLUM);
+    wigStand(1200, 790, 2.1, POWDER, 2);
+}
+
+SCENE(5, 4, "The Wig Room") {
+    for (const auto part : {room, wigCabinet, chimneypiece, nightWindow, library, dressingTable, desk, foreground})
+        scene.paint(part);
+
+    scene.hide("topHat", 126, 165, 50).turn(-6);
+    scene.hide("perfume", 314, 165, 46);
+    scene.hide("mask", 66, 262, 52).turn(-10);
+    scene.hide("nest", 190, 265, 44);
+    scene.hide("flatIron", 126, 365, 46);
+    scene.hide("ladysShoe", 256, 365, 46);
+    scene.hide("mouse", 316, 365, 34).flip();
+    scene.hide("toyBoat", 70, 54, 46);
+    scene.hide("arrow", 304, 54, 66).turn(-6);
+    scene.hide("medal", 506, 168, 42).hanging();
+    scene.hide("bowTie", 420, 178, 40).turn(10).hanging();
+    scene.hide("clock", 656, 274, 50);
+    scene.hide("toySoldier", 526, 274, 48);
+    scene.hide("trophy", 792, 274, 52);
+    scene.hide("pipe", 590, 274, 40);
+    scene.hide("key", 802, 172, 40).turn(90).hanging();
+    scene.hide("sock", 738, 298, 44).hanging();
+    scene.hide("spyglass", 922, 313, 66).turn(-8);
+    scene.hide("bottledShip", 1100, 54, 60);
+    scene.hide("duck", 1220, 54, 44);
+    scene.hide("skull", 1164, 161, 44);
+    scene.hide("globe", 1082, 256, 62);
+    scene.hide("chessKnight", 1244, 256, 46);
+    scene.hide("abacus", 1138, 351, 54);
+    scene.hide("hairbrush", 190, 426, 54).turn(-6);
+    scene.hide("scissors", 262, 428, 44).lying(.65);
+    scene.hide("comb", 352, 427, 40).turn(8).lying();
+    scene.hide("ring", 414, 414, 28);
+    scene.hide("fan", 54, 460, 56).turn(8);
+    scene.hide("glove", 216, 474, 42).turn(170).hanging();
+    scene.hide("dog", 488, 532, 66);
+    scene.hide("button", 380, 488, 24).hanging();
+    scene.hide("quill", 612, 478, 62);
+    scene.hide("spectacles", 668, 518, 46).lying(.8);
+    scene.hide("teacup", 786, 470, 38);
+    scene.hide("magnifier", 780, 520, 54).turn(10).lying();
+    scene.hide("sextant", 880, 490, 52);
+    scene.hide("pocketWatch", 960, 520, 38).lying(.8);
+    scene.hide("cupcake", 1070, 508, 36);
+    scene.hide("drum", 1230, 534, 56);
+
+    scene.light = [] {
+        ambience("#d8c0c0", "#605088", {620, 320}, 900);
+        pool(712, 440, 300, "#fff0c8");
+        pool(655, 150, 250, "#ffe8c0");
+        pool(220, 280, 280, "#ffe8d8", .8);
+        pool(1130, 250, 200, "#ffe0c0", .6);
+    };
+    scene.glow = [] {
+        pool(712, 410, 120, "#ffa040", .4);
+        for (const double x : {510, 800})
+            pool(x, 100, 70, "#ffb050", .45);
+    };
+    scene.thumbnail = {20, 20, 800};
+}
+
+} // namespace
+} // namespace art::scenes::fort
