@@ -1,0 +1,278 @@
+// A lugger lies in a basalt cove under the full moon, half unloaded; her crew have heard something and hidden.
+
+#include "scenes/smugglersHollow/Hollow.h"
+
+namespace art::scenes::hollow {
+namespace {
+
+constexpr View VIEW{{620, 230}};
+constexpr Colour CLIFF = "#7078b0", TAN_SAIL = "#d8603c", HULL = "#2c7888", STRAND = "#d8c0a0";
+
+void night() {
+    fill(rect(0, 0, WIDTH, 270), linear({"#141c68", "#3048a8", "#70a8d8"}));
+    stars({300, 0, 980, 220}, 220);
+    orb(486, 104, 50, "#fff8dc", "#a8d0ff");
+    fill(ell(470, 90, 11, 9) + ell(502, 118, 14, 11) + ell(504, 84, 6) + ell(470, 126, 6), "#b8c0d8", .4);
+    cloud(410, 190, 220, "#c0d4f8", "#5068b8");
+    cloud(1080, 130, 260, "#8098dc", "#3848a0");
+    cloud(640, 244, 200, "#98b8ec", "#5880c8");
+    wisps({400, 130, 800, 100}, 6, MOONLIGHT, .3);
+    farLand({960, 196, 340, 68}, "#304890", "#6898d0");
+    ocean({0, 262, WIDTH, 490}, "#1c48a0", "#20c8c0", MOONLIGHT);
+    glitter({400, 264, 190, 190}, SUN);
+    put([] { port::farShip("#283878", "#a8c0f0"); }, 436, 268, .3);
+}
+
+void lugSail(Point throat, Point peak, Point clew, Point tack) {
+    const auto weave = [=](double u, double v) {
+        const double belly = std::sin(PI * v) * (1 - u * .5);
+        return lerp(lerp(throat, peak, u), lerp(tack, clew, u), v) + Point{-20 * belly, -12 * std::sin(PI * u) * v};
+    };
+    const auto cloth = [&](double u0, double v0, double u1, double v1) {
+        Points outline;
+        for (const double t : steps(8))
+            outline.push_back(weave(u0, lerp(v0, v1, t)));
+        for (const double t : steps(8))
+            outline.push_back(weave(u1, lerp(v1, v0, t)));
+        return poly(outline);
+    };
+    for (const double u : range(0, .99, .125)) {
+        const Colour c = tone(TAN_SAIL, .3 - u * .65 + jit(.05));
+        fill(cloth(u, 0, u + .125, 1), linear({tone(c, -.25), tone(c, .1), tone(c, -.15)}), 1, tone(c, -.5), .8);
+        for (const double v : {.68, .82})
+            line(segment(weave(u + .06, v), weave(u + .06, v) + Point{jit(2), 10}), LINEN, 1.2, .8);
+    }
+    fill(cloth(.56, .3, .8, .46), SACKING, .9);
+    dashed(cloth(.56, .3, .8, .46), DARK_OAK, 3, "1 5", .8, BUTT);
+    for (const double u : {.1, .2, .32})
+        fill(lens(tack, weave(u * 2, .55 + u), 5, 6), SHADE, .16);
+    spar(lerp(throat, peak, -.08), lerp(throat, peak, 1.08), 8, PINE);
+}
+
+void rigging() {
+    spar({704, 330}, {712, 8}, 13);
+    spar({912, 330}, {924, 44}, 11);
+    spar({590, 306}, {462, 268}, 9);
+    for (const auto& [a, b] :
+         Rows<Point, Point>{{{712, 16}, {470, 270}}, {{712, 16}, {922, 54}}, {{924, 52}, {1086, 280}}})
+        twine({a, lerp(a, b, .5) + Point{0, 10}, b}, 1.6);
+    lugSail({648, 88}, {792, 24}, {826, 240}, {630, 246});
+    lugSail({880, 118}, {988, 66}, {1022, 226}, {872, 240});
+    form("M712 6Q690 -2 672 8T636 10Q664 26 680 18T712 20Z", TAR, 1);
+    for (const double x : {846, 862})
+        twine({{x, 44}, {x + (x - 854) * 1.6, 330}}, 1.6);
+    for (const double y : range(90, 320, 17))
+        line(path("M{} {}h{}", 846 - (y - 44) * .045, y, 16 + (y - 44) * .09), HEMP, 1.2);
+}
+
+void deck() {
+    clad({{570, 340}, {1070, 340}, {1070, 296}, {570, 304}}, planks("#c89058", 9, 120), -.2);
+    tube("M566 298Q800 316 1070 290", OAK, 6);
+    VIEW.cuboid({944, 268, 124, 66}, 40, boards("#b86840", 13));
+    VIEW.cuboid({936, 262, 140, 8}, 50, planks(PINE, 12, 200));
+    for (const double x : {958, 994, 1030})
+        window(
+            archway({x, 280, 22, 26}),
+            [=] {
+                fill(rect(x, 280, 22, 26), radial({SUN, ORANGE}));
+            },
+            BRASS, 3);
+    cask(668, 334, 40, 48);
+    bale({776, 300, 52, 36});
+    cask(892, 338, 38, 44, OAK);
+    lamp(1084, 232, 40);
+    tube("M1070 264q-4 -40 14 -34", IRON, 3);
+}
+
+void hull() {
+    const Path side = "M556 290Q640 334 800 334Q980 334 1084 304Q1080 370 1046 404Q820 422 626 404Q570 370 556 290Z";
+    spot(820, 418, 300, 34, "#081848", .8);
+    WITH(formed(side, HULL, 10)) {
+        for (const int strake : {5, 4, 3, 2, 1, 0})
+            WITH(at(0, strake * 15.5)) {
+                const Path run = "M540 286Q640 340 800 341Q980 341 1094 308";
+                WITH(at(0, 4))
+                    line(run, SHADE, 16, .5);
+                line(run, strake == 1 ? "#f0c868" : tone(HULL, .15 - strake * .1), 15);
+                dashed(run, SHADE, 1.8, ".1 17", .6);
+            }
+        stains({580, 350, 480, 60}, 20, SHADE, 26, .25);
+        barnacles({620, 392, 420, 16}, 50, 2.6);
+    }
+    tube("M556 290Q640 334 800 334Q980 334 1084 304", WOOD, 7);
+    tube("M628 406Q566 370 554 274", OAK, 9);
+    fill(letters(1000, 371, "HUSH", 17), LINEN, .9);
+    netting({{724, 334}, {800, 336}, {796, 398}, {730, 392}}, 13, HEMP, 6);
+    surf({{610, 406}, {820, 416}, {1060, 406}}, 3.4, "#a8f8f0");
+    glitter({960, 416, 90, 50}, LAMPLIGHT);
+}
+
+void pillars(Rows<double, double> tops, double width, double bottom, Colour c) {
+    for (const auto& [x, y] : tops)
+        basalt({x, y}, width, bottom + jit(6), c);
+}
+
+void cliffs() {
+    pillars({{1262, 40}, {1212, 96}, {1164, 186}}, 54, 420, mix(CLIFF, BLUE, .3));
+    pillars({{1250, 190}, {1128, 330}}, 62, 430, CLIFF);
+    pillars({{366, 226}, {322, 150}, {274, 60}, {224, 20}, {172, -20}, {120, -20}, {68, -20}, {16, -20}}, 54, 430,
+            tone(CLIFF, -.25));
+    pillars({{292, 232}, {234, 146}, {172, 92}, {108, 128}, {40, 78}}, 66, 430, CLIFF);
+    const Path mouth = "M122 446L126 300Q190 232 262 296L272 446Z";
+    WITH(clipped(mouth)) {
+        fill(mouth, radial({"#ffd878", "#d86828", "#481838"}, {.5, .75}, .75));
+        for (const double y : range(380, 446, 13))
+            form(rect(160 - (y - 380) * .6, y, 80 + (y - 380) * 1.2, 14, 3), "#d89860", 3, .6);
+        cask(238, 410, 44, 54, OAK);
+        line(mouth, TAR, 18, .5);
+    }
+    timber({122, 446}, {128, 270}, 16);
+    timber({272, 446}, {266, 270}, 16);
+    timber({104, 274}, {290, 266}, 20, WOOD);
+    pillars({{20, 206}, {76, 290}, {398, 340}, {334, 358}, {22, 372}}, 66, 452, tone(CLIFF, .1));
+    for (const Point p : Points{{20, 84}, {150, 100}, {250, 154}, {254, 66}, {1200, 104}, {1236, 198}, {0, 214}})
+        creeper({p.x, p.y, 34, 70}, 5, "#48a878");
+    creeper({104, 278, 50, 50}, 6, "#48a878");
+    lamp(196, 278, 46);
+}
+
+void beach() {
+    const Points shore{{-20, 436}, {200, 440}, {420, 446}, {560, 474}, {720, 500}, {850, 570}, {960, 670}, {1010, 780}};
+    ground(curve(shore) + "H-20Z", STRAND);
+    const Points wet(shore.begin() + 2, shore.end());
+    line(curve(wet), "#4888a8", 44, .3);
+    surf(wet, 7, "#c8fff8");
+    spot(210, 480, 150, 50, ORANGE, .45);
+    pebbles({0, 446, 460, 40}, 50, CLIFF);
+    pebbles({100, 520, 700, 220}, 90, CLIFF, 7);
+    litter({300, 500, 500, 160}, 60, "#388868", 20, 3);
+    for (const double t : steps(13))
+        fill(ell(lerp(Point{560, 640}, {200, 462}, t) + Point{0, std::fmod(t * 13, 2) * 10}, 10 - t * 4, 3.6 - t), OAK,
+             .3);
+}
+
+void skiff() {
+    spot(590, 524, 150, 22, SHADE, .7);
+    WITH(formed("M452 448Q580 430 712 470L706 490Q560 512 452 448Z", OAK, 0))
+        for (const double x : range(480, 710, 20))
+            line(path("M{} 436q-8 30 4 64", x), WOOD, 4);
+    tube("M452 448Q580 430 712 470", PINE, 5);
+    timber({530, 450}, {516, 482}, 16, PINE);
+    timber({664, 462}, {654, 498}, 18, PINE);
+    cask(566, 496, 50, 58);
+}
+
+void skiffSide() {
+    WITH(formed("M450 446Q540 498 708 488L698 522Q560 540 490 506Q460 484 450 446Z", "#c84838", 6))
+        for (const double drop : {11, 22, 33})
+            line(path("M450 {}q90 52 258 42", 446 + drop), drop < 12 ? LINEN : DARK_OAK, drop < 12 ? 7 : 1.4, .85);
+    tube("M450 446Q540 498 708 488L712 470", PINE, 5.5);
+}
+
+void cargo() {
+    teaChest(VIEW, {40, 470, 96, 72}, 70, "#38806c", "TEA");
+    cask(376, 512, 62, 70);
+    bale({272, 486, 70, 48});
+    tun({150, 580}, 40);
+    cask(60, 680, 104, 116, OAK);
+    grainSack(232, 620, 84, -8);
+    netting({{300, 600}, {470, 590}, {520, 670}, {270, 680}}, 18, "#68a898", 8);
+    brokenPlank({600, 650}, {760, 620}, 18, "#b8a090");
+    pillars({{130, 720}, {30, 690}, {230, 750}}, 110, 800, tone(CLIFF, -.3));
+}
+
+void jetty() {
+    for (const double x : {900, 1030, 1160, 1270}) {
+        spot(x, 630, 22, 50, "#082858", .6);
+        spar({x, 510}, {x, 610}, 24, OAK);
+        barnacles({x - 10, 580, 20, 28}, 12, 3);
+        line(ell(x, 610, 24, 5), "#c8fff8", 2, .7);
+    }
+    timber({900, 590}, {1030, 530}, 11);
+    timber({1030, 530}, {1160, 590}, 11);
+    VIEW.cuboid({866, 520, 480, 15}, 230, planks(OAK, 16, 300), boards("#c09868", 26));
+    timber({868, 338}, {930, 470}, 26, PINE);
+    for (const double t : range(.1, 1, .13))
+        line(segment(lerp(Point{856, 342}, {918, 474}, t), lerp(Point{880, 334}, {942, 466}, t)), OAK, 2.5);
+    spar({1232, 480}, {1228, 250}, 18);
+    spar({1270, 272}, {1108, 256}, 12);
+    spar({1228, 340}, {1164, 262}, 9);
+    lashing({1228, 270}, 18);
+    VIEW.crate({1120, 424, 84, 68}, 60);
+    cask(1068, 490, 54, 60, OAK);
+    spar({838, 540}, {836, 446}, 22);
+    lashing({837, 470}, 22);
+    rope({{836, 470}, {760, 456}, {690, 400}, {650, 326}}, 3.4);
+    for (const Point p : Points{{1020, 690}, {1110, 706}, {1200, 684}}) {
+        tun(p, 26);
+        spot(p + Point{0, 22}, 44, 16, "#20b0b8", 1);
+        line(ell(p + Point{0, 20}, 36, 7), "#c8fff8", 1.6, .7);
+    }
+    rope({{1030, 600}, {1020, 668}, {1064, 700}, {1110, 684}, {1156, 696}, {1200, 662}}, 3.4);
+}
+
+SCENE(3, 0, "Moonlit Cove") {
+    for (const auto part : {night, rigging, deck, cliffs, hull, beach, jetty, skiff, cargo})
+        scene.paint(part);
+
+    scene.hide("nest", 42, 82, 46);
+    scene.hide("owl", 174, 94, 52);
+    scene.hide("spyglass", 104, 132, 58).turn(-10);
+    scene.hide("skull", 236, 150, 34).turn(10);
+    scene.hide("raven", 324, 152, 50);
+    scene.hide("lizard", 100, 186, 52).turn(60).hanging();
+    scene.hide("bottle", 294, 236, 46).turn(8);
+    scene.hide("blunderbuss", 196, 260, 84).turn(-4);
+    scene.hide("tricorn", 74, 294, 52).turn(-8);
+    scene.hide("conch", 26, 376, 42);
+    hang(scene, "horseshoe", 268, 304, 30).turn(176);
+    scene.hide("shovel", 112, 448, 92).turn(10);
+    scene.hide("cat", 188, 424, 54);
+    scene.hide("jug", 334, 362, 42);
+    scene.hide("frog", 400, 343, 36);
+    scene.hide("pineapple", 70, 466, 52).turn(-12);
+    scene.hide("key", 196, 508, 40).turn(24).lying();
+    scene.hide("pistol", 304, 486, 54).turn(8);
+    scene.hide("compass", 378, 450, 34).lying(.8);
+    scene.hide("crab", 442, 530, 44);
+    scene.hide("bat", 590, 44, 48).turn(-14).afloat();
+    scene.hide("seagull", 488, 275, 42).flip();
+    dangle(scene, "sock", 566, 174, 180, 40);
+    scene.hide("anchor", 612, 334, 58).turn(8).hanging();
+    scene.hide("teapot", 668, 291, 42);
+    scene.hide("starfish", 762, 350, 36).turn(20).hanging();
+    scene.hide("concertina", 802, 298, 48).turn(5);
+    scene.hide("monkey", 852, 130, 56).dangling();
+    scene.hide("boomerang", 730, 92, 48).turn(-30).hanging();
+    scene.hide("lifebuoy", 934, 340, 48).hanging();
+    scene.hide("trumpet", 1004, 262, 54).turn(-6);
+    scene.hide("snail", 1212, 98, 34).flip();
+    scene.hide("hourglass", 1250, 193, 40);
+    dangle(scene, "fish", 1126, 258, 272, 50);
+    scene.hide("dynamite", 1160, 422, 52).turn(-6);
+    scene.hide("boot", 1240, 514, 48);
+    scene.hide("lobster", 984, 512, 58).turn(-10).lying(.85);
+    scene.hide("octopus", 776, 506, 50).afloat();
+    scene.hide("umbrella", 632, 500, 72).turn(24);
+    scene.paint(skiffSide);
+    scene.paint([] { surf({{752, 504}, {776, 507}, {802, 503}}, 3, "#c8fff8"); });
+
+    scene.light = [] {
+        ambience("#c4d0ff", "#7078c0", {620, 260}, 900);
+        pool(486, 110, 260, WHITE);
+        pool(200, 400, 250, "#ffe4b8");
+        pool(1040, 320, 220, "#ffe8c8", .8);
+        pool(1120, 470, 180, "#f0e8e8", .6);
+    };
+    scene.glow = [] {
+        pool(196, 320, 110, ORANGE, .4);
+        pool(1084, 256, 70, ORANGE, .5);
+        shaft({486, 110}, {640, 560}, 120, 460, "#78a0f0", .12);
+        motes({20, 160, 400, 300}, 22, "#e0ff90", 1.8);
+        motes({720, 540, 540, 200}, 70, AQUA, 1.6);
+    };
+    scene.thumbnail = {420, 10, 560};
+}
+
+} // namespace
+} // namespace art::scenes::hollow

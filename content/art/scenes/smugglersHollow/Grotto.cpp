@@ -1,0 +1,198 @@
+// A lake deep under the island, lit only by its crystals. Somebody came by raft to survey it and pitched camp.
+
+#include "scenes/smugglersHollow/Hollow.h"
+
+namespace art::scenes::hollow {
+namespace {
+
+constexpr View VIEW{{640, 200}};
+constexpr Colour FLOWSTONE = "#8868c0", PALE = "#b098d8", FAR = "#4868c8";
+
+void column(double x, double foot, double width, Colour c) {
+    dripstone({x, -20}, width, foot * .85, c);
+    dripstone({x + 2, foot}, width * 1.1, -foot * .75, c);
+}
+
+void depths() {
+    fill(rect(0, 0, WIDTH, 360), radial({"#a0f0f8", "#4878d8", "#302078"}, {.5, .7}, .6));
+    for (const double x : {452, 530, 760, 846})
+        column(x + jit(10), 330, rnd(44, 70), mix(FAR, AQUA, .25));
+    fringe({{300, 30}, {640, 50}, {980, 30}}, 150, FAR);
+    fringe({{300, 334}, {640, 330}, {980, 334}}, -70, mix(FAR, AQUA, .15));
+    ocean({0, 326, WIDTH, 430}, "#48c8e8", "#2040a8", "#c8ffff");
+    for (const auto& [x, c] : Rows<double, Colour>{{640, WHITE}, {540, ROSE_QUARTZ}, {760, AMETHYST}})
+        glitter({x - 80, 380, 160, 260}, c);
+}
+
+void walls() {
+    strata({{-60, -60}, {480, -60}, {440, 60}, {370, 140}, {350, 260}, {400, 380}, {330, 440}, {-60, 460}},
+           tone(FLOWSTONE, -.3), 46);
+    strata({{1340, -60}, {820, -60}, {870, 60}, {930, 150}, {940, 270}, {900, 370}, {960, 440}, {1340, 460}},
+           tone(FLOWSTONE, -.3), 46);
+    column(366, 390, 96, FLOWSTONE);
+    column(916, 384, 84, FLOWSTONE);
+    vein({{0, 60}, {140, 110}, {300, 70}}, 7, ROSE_QUARTZ);
+    vein({{960, 90}, {1100, 60}, {1280, 110}}, 7, AQUA);
+    fringe({{-10, -6}, {300, 6}, {640, -8}, {980, 6}, {1290, -6}}, 100, tone(FLOWSTONE, -.15));
+    druse({470, 10}, 96, ROSE_QUARTZ, 165);
+    druse({820, 6}, 88, AQUA, 196);
+    druse({-4, 130}, 84, AQUA, 64);
+    druse({1284, 250}, 84, ROSE_QUARTZ, -60);
+}
+
+void cascade(double x, double top, double bottom, double width) {
+    fill(path("M{} {}h{}q8 10 8 {}h{}q0 {} 8 {}Z", x, top, width, bottom - top, -width - 16, top - bottom + 10,
+              top - bottom),
+         linear({{0, "#c8ffff", .9}, {1, AQUA, .6}}));
+    for (int thread = 0; thread < width; ++thread) {
+        const Point p{rnd(x - 3, x + width + 3), rnd(top, bottom - 24)};
+        fill(lens(p, p + Point{0, rnd(14, 30)}, 2), WHITE, .6);
+    }
+    surf({{x - 10, bottom}, {x + width + 10, bottom}}, 5);
+}
+
+void tarn(double x, double y, double rx, double ry) {
+    fill(curve(ring(x, y, rx, ry, 9, .1), true), linear({"#2890c8", "#90fff8"}), 1, tone(PALE, .6), 2);
+}
+
+void terraces() {
+    ledge({-40, 440, 470, 110}, 50, PALE);
+    ledge({-40, 340, 370, 56}, 52, PALE);
+    ledge({90, 244, 250, 38}, 44, PALE);
+    ledge({-30, 160, 250, 32}, 42, PALE);
+    ledge({230, 128, 130, 22}, 30, PALE);
+    tarn(226, 262, 44, 9);
+    tarn(224, 366, 62, 14);
+    tarn(250, 466, 70, 15);
+    cascade(212, 270, 362, 24);
+    cascade(232, 380, 462, 30);
+    druse({26, 356}, 110, AMETHYST, 10);
+    druse({318, 262}, 56, AQUA, 20);
+    druse({384, 484}, 66, ROSE_QUARTZ, 16);
+    toadstools(120, 172, 32, "#90f070");
+    toadstools(24, 490, 50, "#90f070");
+    pebbles({20, 490, 340, 40}, 24, FLOWSTONE);
+
+    ledge({870, 420, 470, 124}, 50, PALE);
+    ledge({950, 296, 370, 46}, 50, PALE);
+    ledge({940, 170, 290, 34}, 44, PALE);
+    druse({1076, 186}, 84, AMETHYST, -6);
+    druse({966, 320}, 60, ROSE_QUARTZ, -22);
+    toadstools(1130, 316, 38, ORANGE);
+    toadstools(900, 480, 40, "#90f070");
+    pebbles({930, 480, 340, 44}, 24, FLOWSTONE);
+}
+
+void heart() {
+    spot(640, 420, 230, 44, "#c8ffff", .6);
+    ledge({474, 350, 330, 56}, 26, PALE);
+    druse({574, 368}, 150, ROSE_QUARTZ, -20);
+    druse({712, 368}, 160, AMETHYST, 18);
+    druse({640, 374}, 280, AQUA);
+    druse({600, 388}, 50, AMETHYST, -20);
+    druse({690, 390}, 44, ROSE_QUARTZ, 20);
+    ledge({800, 388, 76, 18}, 14, PALE);
+    ledge({410, 518, 110, 22}, 18, PALE);
+    for (const Point p : Points{{642, 112}, {600, 200}, {704, 230}, {548, 250}})
+        sparkle(p.x, p.y, 14);
+}
+
+void camp() {
+    spot(1190, 462, 120, 20, SHADE, .7);
+    drape({{1160, 360}, {1196, 414}, {1226, 466}}, {{1260, 350}, {1290, 400}, {1320, 446}}, "#e89040", 5);
+    form("M1160 360L1092 462L1226 466Z", "#f0b060", 3);
+    fill("M1160 372L1128 462L1190 464Z", radial({SUN, ORANGE, OAK}, {.5, .9}, .9));
+    spar({1160, 464}, {1160, 346}, 6, PINE);
+    twine({{1160, 352}, {1060, 384}, {934, 350}});
+    hungCloth({1010, 375}, {1046, 383}, 40, RED, LINEN);
+    VIEW.crate({976, 452, 70, 48}, 50);
+    papers({1060, 486, 120, 30}, 5);
+
+    spot(700, 540, 150, 24, "#102070", .7);
+    for (const double t : steps(5))
+        spar({lerp(610, 574, t), lerp(480, 532, t)}, {lerp(800, 812, t) + jit(8), lerp(476, 528, t)}, 14,
+             tone(WOOD, jit(.2)));
+    rope({{630, 472}, {600, 538}}, 4);
+    rope({{780, 470}, {790, 534}}, 4);
+    spar({724, 496}, {730, 396}, 7, PINE);
+    rope({{790, 500}, {850, 516}, {910, 496}}, 3);
+    line("M560 540Q700 556 826 534", "#c8ffff", 2, .6);
+}
+
+void foreground() {
+    const Colour dark = tone(FLOWSTONE, -.5);
+    fringe({{-10, 760}, {200, 764}, {440, 790}}, -200, dark);
+    fringe({{860, 790}, {1080, 766}, {1290, 760}}, -200, dark);
+    druse({110, 760}, 190, AMETHYST, 14);
+    druse({330, 770}, 110, AQUA, 24);
+    druse({1170, 764}, 200, ROSE_QUARTZ, -16);
+    toadstools(960, 756, 100, "#90f070");
+    for (const Point p : Points{{520, 630}, {780, 660}, {640, 710}})
+        for (const double r : {16, 34, 56})
+            line(ell(p, r, r * .22), "#c8ffff", 1.4, 10 / r);
+}
+
+SCENE(3, 3, "Crystal Grotto") {
+    for (const auto part : {depths, walls, heart, terraces, camp, foreground})
+        scene.paint(part);
+
+    scene.hide("harp", 66, 180, 62).turn(-6);
+    scene.hide("snail", 172, 180, 36);
+    scene.hide("crystalBall", 288, 142, 44);
+    scene.hide("fossil", 44, 250, 40).hanging();
+    scene.hide("goblet", 136, 268, 42).turn(-10);
+    scene.hide("frog", 270, 270, 34).flip();
+    scene.hide("lizard", 366, 290, 54).turn(70).hanging();
+    scene.hide("conch", 120, 378, 44);
+    scene.hide("duck", 196, 372, 38).afloat();
+    scene.hide("ring", 296, 376, 28).turn(20);
+    scene.hide("trident", 84, 496, 92).turn(14);
+    scene.hide("turtleShell", 160, 510, 50);
+    scene.hide("pearls", 244, 520, 50).turn(-6);
+    scene.hide("starfish", 322, 510, 38).turn(20).lying(.8);
+    scene.hide("oyster", 464, 530, 40);
+    scene.hide("bat", 560, 112, 50).turn(12).afloat();
+    scene.hide("butterfly", 744, 196, 36).turn(24).afloat();
+    scene.hide("dragonfly", 458, 270, 44).turn(-30).afloat();
+    dangle(scene, "spider", 410, 90, 160, 36);
+    scene.hide("crown", 522, 386, 42).turn(-12);
+    scene.hide("dagger", 766, 388, 54).turn(-150);
+    scene.hide("skull", 644, 400, 34).turn(8);
+    scene.hide("crab", 840, 402, 42);
+    scene.hide("jellyfish", 440, 466, 42).turn(-10).afloat();
+    scene.hide("bottle", 540, 486, 46).turn(56).afloat();
+    scene.hide("oar", 666, 520, 88).turn(72).lying(.8);
+    scene.hide("lantern", 764, 510, 52);
+    scene.hide("owl", 990, 190, 50);
+    scene.hide("hourglass", 1164, 192, 42).turn(10);
+    scene.hide("key", 1204, 96, 42).turn(50).hanging();
+    scene.hide("feather", 912, 232, 46).turn(20).hanging();
+    scene.hide("magicLamp", 1050, 326, 54);
+    scene.hide("snake", 1200, 324, 50).flip();
+    scene.hide("sock", 974, 364, 40).dangling();
+    scene.hide("sextant", 1012, 450, 44).turn(8);
+    scene.hide("teddyBear", 1160, 468, 46);
+    scene.hide("fryingPan", 1084, 520, 56).turn(-10).lying(.75);
+    scene.hide("pickaxe", 1236, 522, 66).turn(30);
+    scene.hide("magnifier", 962, 530, 42).turn(20).lying(.75);
+    scene.paint([] { line(ell(540, 482, 26, 5), "#c8ffff", 1.6, .7); });
+
+    scene.light = [] {
+        ambience("#e0d8ff", "#8070c0", {640, 300}, 900);
+        pool(640, 280, 330, "#e8ffff");
+        pool(1130, 440, 210, "#fff0d0");
+        pool(170, 330, 250, "#ffe0ff", .7);
+        pool(1090, 190, 190, "#ffe0ff", .7);
+    };
+    scene.glow = [] {
+        pool(640, 250, 260, "#30b8e0", .3);
+        for (const double angle : {200, 235, 305, 340})
+            shaft({640, 280}, Point{640, 280} + polar(480, angle), 30, 150, AQUA, .14);
+        pool(1160, 430, 90, ORANGE, .35);
+        motes({0, 0, WIDTH, 700}, 110, "#c8ffff", 1.7);
+    };
+    scene.thumbnail = {390, 30, 500};
+}
+
+} // namespace
+} // namespace art::scenes::hollow

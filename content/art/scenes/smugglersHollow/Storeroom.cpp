@@ -1,0 +1,198 @@
+// The vault where contraband waits for a buyer: boats come in by the water gate, and goods go up through the hatch.
+
+#include "scenes/smugglersHollow/Hollow.h"
+
+namespace art::scenes::hollow {
+namespace {
+
+constexpr View VIEW{{720, 220}};
+constexpr Colour BRICK = "#b8604c", DRESSED = "#a8a0a0", RACK = "#3c7068";
+
+void vault() {
+    clad(Box{0, 0, WIDTH, 420}, bricks(BRICK, 17));
+    stains({0, 0, WIDTH, 420}, 50, SHADE, 70, .25);
+    stains({400, 300, 600, 110}, 24, "#388858", 44, .35);
+    cobbles({-20, 410, WIDTH + 40, 350}, "#948c9c", 40, 96);
+    shadeBelow({0, 408, WIDTH, 70}, .7);
+    litter({100, 440, 1100, 280}, 240, STRAW, 17, 1.8);
+    const Path gate = "M604 414V250A116 110 0 0 1 836 250V414Z";
+    WITH(clipped(gate)) {
+        fill(gate, "#104858");
+        for (const double depth : {0, 260, 640, 1200, 2100}) {
+            const Point a = VIEW.behind({604, 140}, depth), b = VIEW.behind({836, 414}, depth);
+            const Colour c = mix("#185060", "#70e8d0", depth / 2400);
+            fill(archway({a.x, a.y, b.x - a.x, b.y - a.y}), c);
+            dashed(archway({a.x, a.y, b.x - a.x, b.y - a.y}), tone(c, -.4), (b.x - a.x) / 12, "9 2", 1, BUTT);
+        }
+        fill("M604 414L686 278H754L836 414Z", linear({"#a8fff0", "#108898"}));
+        glitter({660, 280, 120, 130}, "#d8fff8");
+        for (const double x : range(618, 836, 26))
+            tube(path("M{} 130V226", x), IRON, 5);
+        tube("M604 176H836M604 208H836", IRON, 5);
+    }
+    archStones({720, 250}, 116, 110, 30, DRESSED);
+    for (const double x : {574, 836})
+        clad(Box{x, 250, 30, 166}, stones(DRESSED, 28));
+    VIEW.cuboid({570, 412, 300, 14}, 30, stones(DRESSED, 30));
+    creeper({590, 170, 40, 100}, 5, "#58a858");
+    creeper({800, 160, 50, 80}, 5, "#58a858");
+}
+
+void ceiling() {
+    const Path ribs = "M-20 -20H1300V150Q1100 -30 660 14Q200 -30 -20 130Z";
+    line("M1300 150Q1100 -30 660 14Q200 -30 -20 130", SHADE, 70, .3);
+    WITH(formed(ribs, DRESSED, 8))
+        clad(Box{0, -10, WIDTH, 170}, stones("#887c8c", 34), -.3);
+    timber({-10, 56}, {1290, 50}, 24, DARK_OAK);
+    window(
+        "M440 -10H590L574 36H456Z",
+        [] {
+            fill(rect(430, -10, 170, 50), linear({MOONLIGHT, "#5888e0"}));
+        },
+        OAK, 9);
+    for (const double y : range(60, 440, 36))
+        spar({488 - y * .05, y}, {540 - y * .04, y}, 7, PINE);
+    spar({488, 20}, {464, 452}, 10, WOOD);
+    spar({540, 20}, {522, 452}, 10, WOOD);
+    chain({720, 56}, {720, 70}, 7);
+    lamp(720, 66, 52);
+    cobweb({1280, 64}, 90, 90);
+    cobweb({0, 68}, 80, 0);
+}
+
+void loft() {
+    shadeBelow({0, 222, 450, 200}, .8);
+    for (const auto& [x, y, r] : Rows<double, double, double>{{60, 392, 56}, {174, 394, 56}, {116, 298, 52}})
+        tun({x, y}, r, tone(WOOD, jit(.2)), y > 300);
+    fill(letters(116, 300, "RUM", 24), DARK_OAK, .75);
+    teaChest(VIEW, {262, 366, 100, 82}, 60, "#a83838", "SPICE");
+    teaChest(VIEW, {362, 392, 78, 58}, 60, RACK, "TEA");
+    bale({20, 150, 96, 58});
+    teaChest(VIEW, {186, 134, 92, 74}, 50, "#3860a0", "NOT RUM");
+    silks({332, 150, 100, 58}, 12);
+    grainSack(144, 208, 70, 4);
+    for (const double x : {244, 436})
+        timber({x, 220}, {x, 456}, 19);
+    timber({432, 290}, {372, 224}, 12);
+    VIEW.cuboid({-10, 208, 462, 20}, 90, planks(WOOD, 20, 500));
+    hungCloth({290, 208}, {346, 208}, 84, "#8848a8", GOLD);
+    notice(244, 250, 30, -5);
+}
+
+void racks() {
+    VIEW.cabinet({896, 104, 210, 324}, 40, 4, RACK);
+    VIEW.cabinet({1106, 134, 190, 294}, 40, 3, RACK);
+    flaskRow(906, 181, 74, 56);
+    potRow(1050, 181, 50, 44);
+    silks({982, 204, 118, 58}, 13);
+    potRow(906, 343, 66, 48);
+    flaskRow(1050, 343, 50, 54);
+    silks({904, 366, 130, 58}, 14);
+    flaskRow(1196, 228, 90, 66);
+    silks({1114, 268, 90, 58}, 14);
+    bookRow(1116, 424, 160, 62);
+    for (const double x : {884, 1150, 630})
+        port::herbs(x, 60, 52, pick<Colour>({"#b88038", "#a06830"}));
+}
+
+void tallyDesk() {
+    VIEW.table({930, 470, 330, 140}, 150, "#b87840");
+    hungCloth({1130, 466}, {1210, 466}, 76, TEAL, GOLD);
+    papers({980, 446, 150, 14}, 6, 42);
+    candles(1090, 446, 3, 30);
+    stool(1040, 660, 88, 112);
+    papers({880, 610, 300, 80}, 6, 50);
+}
+
+void spiceSack(double x, double y, double size, Colour spice) {
+    spot(x + 6, y - 3, size * .7, size * .16, SHADE, .6);
+    WITH(at(x, y, size / 100)) {
+        form("M-42 -62Q-56 -20 -44 0Q0 10 44 0Q56 -20 42 -62Z", SACKING, 10);
+        form("M-42 -62Q-20 -72 0 -90Q20 -72 42 -62Q0 -44 -42 -62Z", spice, 6, .6);
+        tube("M-44 -62Q0 -40 44 -62", tone(SACKING, .25), 12);
+        litter({-30, 2, 70, 8}, 24, spice, 4, 3);
+    }
+}
+
+void floorGoods() {
+    VIEW.rug(420, 690, 440, 330, "#28588c", "#b83848");
+    VIEW.crate({560, 478, 116, 92}, 90);
+    teaChest(VIEW, {676, 510, 104, 70}, 90, "#a83838", "SILK");
+    hungCloth({590, 474}, {640, 474}, 70, "#e04878", GOLD);
+    cask(838, 556, 80, 92, OAK);
+    bale({130, 500, 116, 70});
+    cask(50, 600, 100, 112);
+    spiceSack(310, 600, 84, "#e04820");
+    spiceSack(400, 626, 80, "#f0b820");
+    spiceSack(300, 690, 104, "#78a038");
+    teaChest(VIEW, {-20, 660, 210, 120}, 110, RACK, "TURNIPS");
+    cask(1230, 800, 170, 180, OAK);
+    silks({560, 610, 130, 60}, 17);
+    brokenPlank({720, 640}, {850, 610}, 18, PINE);
+    brokenPlank({880, 690}, {740, 660}, 18, PINE);
+}
+
+SCENE(3, 1, "The Secret Store") {
+    for (const auto part : {vault, loft, racks, ceiling, tallyDesk, floorGoods})
+        scene.paint(part);
+
+    scene.hide("fiddle", 70, 146, 76).turn(76);
+    scene.hide("elephant", 230, 134, 52);
+    scene.hide("vase", 306, 208, 56);
+    scene.hide("topHat", 384, 160, 44).turn(8);
+    dangle(scene, "ham", 150, 62, 72, 52).turn(70);
+    scene.hide("bat", 330, 64, 44).turn(180).dangling();
+    hang(scene, "handcuffs", 32, 246, 48).turn(20);
+    scene.hide("funnel", 202, 340, 40).turn(180);
+    scene.hide("globe", 300, 364, 56);
+    scene.hide("pumpkin", 398, 390, 46);
+    hang(scene, "padlock", 392, 262, 32);
+    scene.hide("mousetrap", 282, 486, 46);
+    scene.hide("cheese", 50, 494, 44);
+    scene.hide("cat", 186, 500, 62).flip();
+    scene.hide("slipper", 384, 512, 50).turn(-6);
+    scene.hide("bucket", 500, 500, 48).turn(-6);
+    scene.hide("monkey", 506, 204, 58);
+    hang(scene, "cutlass", 566, 82, 92).turn(84);
+    dangle(scene, "pulley", 800, 58, 70, 48);
+    scene.hide("toyBoat", 690, 366, 48).afloat();
+    scene.hide("frog", 790, 412, 36).flip();
+    hang(scene, "key", 590, 292, 42).turn(90);
+    scene.hide("lizard", 854, 262, 54).turn(80).hanging();
+    scene.hide("scales", 618, 470, 58);
+    scene.hide("fan", 730, 504, 52).turn(14).lying(.8);
+    scene.hide("bananas", 838, 472, 50);
+    scene.hide("blunderbuss", 990, 100, 86).turn(-5);
+    scene.hide("perfume", 1012, 181, 40);
+    scene.hide("teapot", 940, 262, 50);
+    scene.hide("clock", 1008, 343, 48);
+    scene.hide("bomb", 1068, 422, 38);
+    scene.hide("drum", 1214, 130, 48);
+    scene.hide("bottledShip", 1152, 228, 62);
+    scene.hide("mask", 1240, 326, 48).turn(-10);
+    scene.hide("quill", 952, 456, 54);
+    scene.hide("spectacles", 1026, 466, 42).turn(-8).lying(.85);
+    scene.hide("abacus", 1160, 458, 48).turn(3);
+    scene.hide("purse", 1222, 466, 40);
+    scene.paint([] { litter({256, 482, 260, 30}, 36, STRAW, 17, 1.8); });
+
+    scene.light = [] {
+        ambience("#d0b8c0", "#68609c", {660, 300}, 900);
+        pool(720, 110, 300, "#ffe4b0", .85);
+        pool(720, 330, 220, "#c0fff0");
+        pool(1080, 380, 310, "#ffe4b0");
+        pool(200, 300, 300, "#ffdcb8", .7);
+        pool(440, 480, 200, "#e0ecff", .9);
+    };
+    scene.glow = [] {
+        shaft({514, 20}, {400, 560}, 110, 240, "#80b0ff", .3);
+        pool(720, 300, 150, "#20c8b0", .35);
+        pool(720, 96, 100, ORANGE, .45);
+        pool(1090, 416, 100, ORANGE, .35);
+        motes({380, 80, 170, 400}, 50, MOONLIGHT);
+    };
+    scene.thumbnail = {540, 50, 560};
+}
+
+} // namespace
+} // namespace art::scenes::hollow
