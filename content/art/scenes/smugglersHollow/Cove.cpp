@@ -6,15 +6,16 @@ namespace art::scenes::hollow {
 namespace {
 
 constexpr View VIEW{{620, 230}};
-constexpr Colour CLIFF = "#7078b0", TAN_SAIL = "#d8603c", HULL = "#2c7888", STRAND = "#d8c0a0";
+constexpr Colour CLIFF = "#7078b0", TAN_SAIL = "#d8603c", HULL = "#2c7888", STRAND = "#ecd0a0";
 
 void night() {
     fill(rect(0, 0, WIDTH, 270), linear({"#141c68", "#3048a8", "#70a8d8"}));
     stars({300, 0, 980, 220}, 220);
     orb(486, 104, 50, "#fff8dc", "#a8d0ff");
     fill(ell(470, 90, 11, 9) + ell(502, 118, 14, 11) + ell(504, 84, 6) + ell(470, 126, 6), "#b8c0d8", .4);
-    cloud(410, 190, 220, "#c0d4f8", "#5068b8");
-    cloud(1080, 130, 260, "#8098dc", "#3848a0");
+    cloud(400, 186, 200, "#90a8e8", "#4860b8");
+    cloud(1090, 120, 260, "#6880d0", "#283490");
+    wisps({420, 110, 160, 40}, 3, "#6880d0", .7);
     cloud(640, 244, 200, "#98b8ec", "#5880c8");
     wisps({400, 130, 800, 100}, 6, MOONLIGHT, .3);
     farLand({960, 196, 340, 68}, "#304890", "#6898d0");
@@ -42,8 +43,12 @@ void lugSail(Point throat, Point peak, Point clew, Point tack) {
         for (const double v : {.68, .82})
             line(segment(weave(u + .06, v), weave(u + .06, v) + Point{jit(2), 10}), LINEN, 1.2, .8);
     }
-    fill(cloth(.56, .3, .8, .46), SACKING, .9);
-    dashed(cloth(.56, .3, .8, .46), DARK_OAK, 3, "1 5", .8, BUTT);
+    for (int patch = 0; patch < 3; ++patch) {
+        const double u = .08 + patch * .29, v = rnd(.1, .5);
+        const Path square = cloth(u, v, u + rnd(.14, .24), v + rnd(.1, .18));
+        fill(square, pick<Colour>({"#e09858", "#983848", "#c87848"}), .9);
+        dashed(square, DARK_OAK, 3, "1 5", .7, BUTT);
+    }
     for (const double u : {.1, .2, .32})
         fill(lens(tack, weave(u * 2, .55 + u), 5, 6), SHADE, .16);
     spar(lerp(throat, peak, -.08), lerp(throat, peak, 1.08), 8, PINE);
@@ -63,6 +68,10 @@ void rigging() {
         twine({{x, 44}, {x + (x - 854) * 1.6, 330}}, 1.6);
     for (const double y : range(90, 320, 17))
         line(path("M{} {}h{}", 846 - (y - 44) * .045, y, 16 + (y - 44) * .09), HEMP, 1.2);
+    port::pennants({{924, 56}, {1010, 150}, {1074, 230}}, 15);
+    for (const double x : {640, 664, 752, 770})
+        twine({{x + (704 - x) * .3, 240}, {x, 320}}, 1.4);
+    hungCloth({520, 222}, {540, 204}, 30, LINEN, BLUE);
 }
 
 void deck() {
@@ -77,6 +86,11 @@ void deck() {
                 fill(rect(x, 280, 22, 26), radial({SUN, ORANGE}));
             },
             BRASS, 3);
+    oddments(596, 322, 56, 44);
+    oddments(690, 332, 84, 62);
+    oddments(824, 334, 50, 50);
+    oddments(940, 260, 34, 30);
+    ropeHeap(1054, 262, 34);
     cask(668, 334, 40, 48);
     bale({776, 300, 52, 36});
     cask(892, 338, 38, 44, OAK);
@@ -87,6 +101,10 @@ void deck() {
 void hull() {
     const Path side = "M556 290Q640 334 800 334Q980 334 1084 304Q1080 370 1046 404Q820 422 626 404Q570 370 556 290Z";
     spot(820, 418, 300, 34, "#081848", .8);
+    for (int ripple = 0; ripple < 150; ++ripple) {
+        const Point p{rnd(620, 1030), rnd(410, 480)};
+        fill(lens(p, p + Point{rnd(16, 50), 0}, 3), p.y < 446 ? Colour("#102858") : TAN_SAIL, .4);
+    }
     WITH(formed(side, HULL, 10)) {
         for (const int strake : {5, 4, 3, 2, 1, 0})
             WITH(at(0, strake * 15.5)) {
@@ -143,8 +161,11 @@ void beach() {
     line(curve(wet), "#4888a8", 44, .3);
     surf(wet, 7, "#c8fff8");
     spot(210, 480, 150, 50, ORANGE, .45);
-    pebbles({0, 446, 460, 40}, 50, CLIFF);
-    pebbles({100, 520, 700, 220}, 90, CLIFF, 7);
+    rubble({-30, 424, 150, 34}, CLIFF, 17);
+    rubble({284, 424, 170, 32}, CLIFF, 16);
+    puddle({560, 570, 230, 44}, "#58a8e0");
+    pebbles({0, 446, 460, 40}, 40, mix(CLIFF, STRAND, .4), 5);
+    pebbles({100, 520, 700, 220}, 120, mix(CLIFF, STRAND, .5), 5);
     litter({300, 500, 500, 160}, 60, "#388868", 20, 3);
     for (const double t : steps(13))
         fill(ell(lerp(Point{560, 640}, {200, 462}, t) + Point{0, std::fmod(t * 13, 2) * 10}, 10 - t * 4, 3.6 - t), OAK,
@@ -159,6 +180,8 @@ void skiff() {
     tube("M452 448Q580 430 712 470", PINE, 5);
     timber({530, 450}, {516, 482}, 16, PINE);
     timber({664, 462}, {654, 498}, 18, PINE);
+    oddments(488, 478, 54, 44);
+    carpetRoll({690, 490}, {660, 436}, 17, PLUM);
     cask(566, 496, 50, 58);
 }
 
@@ -169,16 +192,34 @@ void skiffSide() {
     tube("M450 446Q540 498 708 488L712 470", PINE, 5.5);
 }
 
+void campfire() {
+    spot(420, 640, 190, 66, ORANGE, .55);
+    rubble({366, 632, 110, 12}, CLIFF, 13);
+    spar({376, 654}, {446, 630}, 13, DARK_OAK);
+    spar({466, 654}, {396, 630}, 13, DARK_OAK);
+    blaze(420, 646, 62, 74);
+    port::coals({386, 642, 70, 12}, 24, 5, true);
+    rubble({360, 660, 124, 12}, CLIFF, 14);
+    spot(580, 704, 110, 16, SHADE, .6);
+    spar({500, 706}, {670, 664}, 32, "#c0a088");
+    spar({600, 680}, {626, 640}, 12, "#c0a088");
+    hungCloth({530, 684}, {580, 672}, 36, "#c83860", GOLD);
+}
+
 void cargo() {
     teaChest(VIEW, {40, 470, 96, 72}, 70, "#38806c", "TEA");
+    oddments(96, 464, 56, 26);
     cask(376, 512, 62, 70);
     bale({272, 486, 70, 48});
-    tun({150, 580}, 40);
+    silks(246, 530, 46, 40);
+    carpetRoll({150, 520}, {236, 566}, 22, "#b83850");
+    tun({146, 584}, 40);
+    grainSack(222, 636, 84, -8);
     cask(60, 680, 104, 116, OAK);
-    grainSack(232, 620, 84, -8);
-    netting({{300, 600}, {470, 590}, {520, 670}, {270, 680}}, 18, "#68a898", 8);
-    brokenPlank({600, 650}, {760, 620}, 18, "#b8a090");
-    pillars({{130, 720}, {30, 690}, {230, 750}}, 110, 800, tone(CLIFF, -.3));
+    pillars({{30, 670}, {130, 700}, {230, 730}}, 110, 800, tone(CLIFF, -.2));
+    rubble({740, 690, 240, 80}, CLIFF, 30);
+    for (const Point p : Points{{300, 756}, {716, 756}, {180, 720}})
+        seaweed(p.x, p.y, 84, "#389880", 9);
 }
 
 void jetty() {
@@ -200,19 +241,25 @@ void jetty() {
     lashing({1228, 270}, 18);
     VIEW.crate({1120, 424, 84, 68}, 60);
     cask(1068, 490, 54, 60, OAK);
-    spar({838, 540}, {836, 446}, 22);
+    spar({842, 566}, {836, 446}, 22, OAK);
+    oddments(1186, 424, 34, 40);
+    ropeHeap(930, 516, 56);
+    grainSack(1022, 490, 54, -8);
+    netting({{1130, 524}, {1270, 524}, {1262, 584}, {1150, 596}}, 15, HEMP, 8);
+    silks(1110, 512, 52, 30);
     lashing({837, 470}, 22);
     rope({{836, 470}, {760, 456}, {690, 400}, {650, 326}}, 3.4);
     for (const Point p : Points{{1020, 690}, {1110, 706}, {1200, 684}}) {
-        tun(p, 26);
-        spot(p + Point{0, 22}, 44, 16, "#20b0b8", 1);
-        line(ell(p + Point{0, 20}, 36, 7), "#c8fff8", 1.6, .7);
+        spot(p + Point{0, 16}, 44, 14, "#082858", .6);
+        WITH(clipped(rect(p.x - 50, p.y - 60, 100, 72)), turned(jit(24), p))
+            cask(p.x, p.y + 36, 52, 64);
+        surf({p + Point{-26, 11}, p + Point{0, 14}, p + Point{26, 11}}, 3, "#a8f8f0");
     }
     rope({{1030, 600}, {1020, 668}, {1064, 700}, {1110, 684}, {1156, 696}, {1200, 662}}, 3.4);
 }
 
 SCENE(3, 0, "Moonlit Cove") {
-    for (const auto part : {night, rigging, deck, cliffs, hull, beach, jetty, skiff, cargo})
+    for (const auto part : {night, rigging, deck, cliffs, hull, beach, jetty, skiff, campfire, cargo})
         scene.paint(part);
 
     scene.hide("nest", 42, 82, 46);
@@ -220,10 +267,10 @@ SCENE(3, 0, "Moonlit Cove") {
     scene.hide("spyglass", 104, 132, 58).turn(-10);
     scene.hide("skull", 236, 150, 34).turn(10);
     scene.hide("raven", 324, 152, 50);
-    scene.hide("lizard", 100, 186, 52).turn(60).hanging();
+    scene.hide("lizard", 132, 170, 50).turn(60).hanging();
     scene.hide("bottle", 294, 236, 46).turn(8);
     scene.hide("blunderbuss", 196, 260, 84).turn(-4);
-    scene.hide("tricorn", 74, 294, 52).turn(-8);
+    scene.hide("tricorn", 74, 296, 52).turn(-8).tint(MOONLIGHT, .12);
     scene.hide("conch", 26, 376, 42);
     hang(scene, "horseshoe", 268, 304, 30).turn(176);
     scene.hide("shovel", 112, 448, 92).turn(10);
@@ -232,10 +279,10 @@ SCENE(3, 0, "Moonlit Cove") {
     scene.hide("frog", 400, 343, 36);
     scene.hide("pineapple", 70, 466, 52).turn(-12);
     scene.hide("key", 196, 508, 40).turn(24).lying();
-    scene.hide("pistol", 304, 486, 54).turn(8);
+    scene.hide("slingshot", 304, 488, 44).turn(70).lying(.85);
     scene.hide("compass", 378, 450, 34).lying(.8);
     scene.hide("crab", 442, 530, 44);
-    scene.hide("bat", 590, 44, 48).turn(-14).afloat();
+    scene.hide("bat", 560, 112, 46).turn(-14).afloat();
     scene.hide("seagull", 488, 275, 42).flip();
     dangle(scene, "sock", 566, 174, 180, 40);
     scene.hide("anchor", 612, 334, 58).turn(8).hanging();
@@ -243,30 +290,37 @@ SCENE(3, 0, "Moonlit Cove") {
     scene.hide("starfish", 762, 350, 36).turn(20).hanging();
     scene.hide("concertina", 802, 298, 48).turn(5);
     scene.hide("monkey", 852, 130, 56).dangling();
-    scene.hide("boomerang", 730, 92, 48).turn(-30).hanging();
+    scene.hide("boomerang", 742, 52, 48).turn(-28).hanging();
     scene.hide("lifebuoy", 934, 340, 48).hanging();
-    scene.hide("trumpet", 1004, 262, 54).turn(-6);
+    scene.hide("bananas", 1000, 262, 42).turn(-6);
     scene.hide("snail", 1212, 98, 34).flip();
-    scene.hide("hourglass", 1250, 193, 40);
+    scene.hide("hourglass", 1164, 190, 38).turn(-12);
     dangle(scene, "fish", 1126, 258, 272, 50);
-    scene.hide("dynamite", 1160, 422, 52).turn(-6);
-    scene.hide("boot", 1240, 514, 48);
+    scene.hide("dynamite", 1152, 422, 50).turn(-6);
+    scene.hide("boot", 1196, 514, 46).turn(-8);
     scene.hide("lobster", 984, 512, 58).turn(-10).lying(.85);
     scene.hide("octopus", 776, 506, 50).afloat();
     scene.hide("umbrella", 632, 500, 72).turn(24);
     scene.paint(skiffSide);
     scene.paint([] { surf({{752, 504}, {776, 507}, {802, 503}}, 3, "#c8fff8"); });
+    scene.paint([] { tuft(222, 154, "#58b888", 15), tuft(304, 240, "#58b888", 17); });
+    scene.paint([] { tuft(412, 347, "#58b888", 15), tuft(320, 366, "#58b888", 16); });
+    scene.paint([] { creeper({146, 150, 16, 80}, 2, "#48a878"); });
+    scene.paint([] { litter({176, 500, 40, 12}, 7, "#388868", 18, 3); });
 
     scene.light = [] {
-        ambience("#c4d0ff", "#7078c0", {620, 260}, 900);
+        ambience("#b0c0fc", "#7078c8", {620, 260}, 900);
         pool(486, 110, 260, WHITE);
         pool(200, 400, 250, "#ffe4b8");
         pool(1040, 320, 220, "#ffe8c8", .8);
         pool(1120, 470, 180, "#f0e8e8", .6);
+        pool(420, 610, 230, "#ffd8a0");
     };
     scene.glow = [] {
         pool(196, 320, 110, ORANGE, .4);
         pool(1084, 256, 70, ORANGE, .5);
+        pool(420, 616, 120, "#ff6818", .4);
+        motes({390, 520, 70, 80}, 14, LAMPLIGHT);
         shaft({486, 110}, {640, 560}, 120, 460, "#78a0f0", .12);
         motes({20, 160, 400, 300}, 22, "#e0ff90", 1.8);
         motes({720, 540, 540, 200}, 70, AQUA, 1.6);

@@ -6,7 +6,7 @@ namespace art::scenes::hollow {
 namespace {
 
 constexpr View VIEW{{600, 210}};
-constexpr Colour ASHLAR = "#80a0a0", MARBLE = "#d0d0c8", IVY = "#58a848", WISP = "#80ffb8";
+constexpr Colour ASHLAR = "#9098a8", MARBLE = "#d0d0c8", IVY = "#58a848", WISP = "#80ffb8";
 
 Path lancet(Box b) {
     const double spring = b.y + b.w * .62, middle = b.centre().x;
@@ -26,7 +26,8 @@ void recess(const Path& opening, Box box, Colour c, double frame) {
 
 void chapel() {
     clad(Box{0, 0, WIDTH, 410}, stones(ASHLAR, 34));
-    stains({0, 0, WIDTH, 410}, 46, JUNGLE, 60, .3);
+    stains({0, 0, WIDTH, 410}, 46, JUNGLE, 60, .35);
+    stains({0, 0, WIDTH, 410}, 50, PLUM, 40, .22);
     fill(rect(0, 400, WIDTH, 360), TAR);
     for (int row = 0; row < 10; ++row)
         for (int file = -8; file < 9; ++file) {
@@ -51,16 +52,17 @@ void roseWindow() {
         fill(ell(0, 0, 84), "#3868e0");
         for (int petal = 0; petal < 12; ++petal)
             WITH(turned(petal * 30)) {
-                fill(lens({20, 0}, {82, 0}, 30), radial({SUN, petal % 2 ? "#f04880" : "#38d8a0"}), 1, TAR, 2.5);
+                fill(lens({20, 0}, {82, 0}, 30), radial({petal % 2 ? ORANGE : AQUA, petal % 2 ? "#e01858" : "#10a070"}),
+                     1, TAR, 2.5);
                 fill(ell(polar(71, 15), 8), GOLD, 1, TAR, 2);
                 line("M24 0H80", TAR, 1, .6);
             }
         fill(ell(0, 0, 25), radial({WHITE, GOLD}), 1, TAR, 3);
         tube(ell(0, 0, 88), tone(ASHLAR, .25), 12);
     }
-    VIEW.cuboid({490, 310, 220, 96}, 30, stones(MARBLE, 32));
+    VIEW.cuboid({490, 310, 220, 96}, 30, stones("#585880", 32));
     VIEW.cuboid({480, 300, 240, 12}, 40, painted(MARBLE));
-    hungCloth({560, 300}, {640, 300}, 60, PLUM, GOLD);
+    hungCloth({500, 302}, {700, 302}, 56, "#702878", GOLD);
     candles(566, 299, 4, 36);
     candles(704, 299, 2, 26);
 }
@@ -71,7 +73,12 @@ void niches() {
         recess(path("M{} {}v-56q74 -56 148 0v56Z", x, y + 88), box, "#886898", 9);
         VIEW.cuboid({x - 8, y + 84, 164, 10}, 24, painted(tone(ASHLAR, .3)));
     }
-    potRow(112, 153, 62, 44);
+    oddments(96, 153, 78, 52);
+    oddments(294, 147, 54, 42);
+    oddments(100, 263, 74, 50);
+    silks(284, 267, 44, 40);
+    oddments(90, 379, 84, 56);
+    oddments(212, 379, 100, 56);
     candles(228, 153, 3, 30);
     bookRow(40, 269, 56, 44);
     flaskRow(300, 269, 50, 50);
@@ -92,11 +99,17 @@ void stairway() {
             tube(path("M{} 50V290", x), IRON, 4);
         tube("M1040 150H1122M1040 256H1122", IRON, 5);
     }
-    for (int step = 5; step >= 0; --step)
-        VIEW.cuboid({1020. - step * 20, 286. + step * 30, 300. + step * 20, 30}, 40, stones(tone(ASHLAR, .15), 30),
-                    painted(tone(ASHLAR, .3)));
-    for (const double step : range(0, 6))
-        shadeBelow({1020 - step * 20, 288 + step * 30, 420, 26}, .4);
+    for (const double step : range(0, 6)) {
+        const double x = 1020 - step * 14, y = 290 + step * 30;
+        clad(Box{x, y, 400, 22}, stones(tone(ASHLAR, -.25), 22));
+        shadeBelow({x, y, 400, 14}, .6);
+        form(poly({{x + 6, y - 10}, {1300, y - 10}, {1300, y + 3}, {x - 4, y + 3}}), tone(ASHLAR, .4), 1.5, .8);
+        moss({rnd(x, 1200), y - 2, 70, 6}, 24, IVY);
+        litter({x, y - 8, 260, 6}, 8, "#c87830", 10, 5);
+    }
+    oddments(1210, 346, 70, 56);
+    oddments(1130, 436, 56, 40);
+    carpetRoll({1270, 466}, {1204, 420}, 20, "#b83850");
     candles(1030, 346, 3, 24);
     candles(1240, 406, 4, 30);
     creeper({1030, 90, 40, 130}, 6, IVY);
@@ -119,6 +132,8 @@ void coffin() {
 }
 
 void piers() {
+    banner(996, 30, 44, 150, "#284898");
+    banner(1250, 20, 46, 170, "#982848");
     for (const double x : {406, 794}) {
         spot(x + 20, 240, 70, 260, SHADE, .5);
         for (const double side : {-1, 1})
@@ -136,25 +151,39 @@ void piers() {
     torch(800, 236);
 }
 
+/// The admiral in painted stone, asleep with his hands on his stomach.
 void effigy() {
-    form(rect(-160, -22, 62, 22, 9), tone(MARBLE, -.15), 4);
-    WITH(formed("M-106 0Q-112 -34 -70 -38Q-20 -58 24 -30L112 -20V0Z", MARBLE, 6)) {
-        line("M24 -30V0M30 -12L108 -9M72 -26V0", tone(MARBLE, -.5), 1.4);
-        fill(dots({{-10, -36}, {2, -32}, {14, -27}}, 2.4), tone(MARBLE, -.45));
+    constexpr Colour COAT = "#4868b0", FACE = "#e8c0a0";
+    spot(0, 0, 190, 12, SHADE, .6);
+    cushion(-128, 4, 84, "#a83850");
+    form("M20 -36Q60 -40 84 -28L128 -20V0H20Z", LINEN, 5);
+    line("M82 -28V0", RED, 4);
+    for (const double x : {134, 124}) {
+        form(path("M{} 0V-22q-2 -22 8 -28q12 -2 11 14q-2 14 2 26q0 10 -8 10Z", x), tone(FACE, (124 - x) * .02), 3);
+        ball(x + 11, -49, 5, FACE);
     }
-    form("M108 0V-22L116 -48Q132 -52 130 -28V0Z", MARBLE, 4);
-    form("M-134 -50l10 -15l8 15Z", MARBLE, 1);
-    form(ell(-126, -34, 22, 19), MARBLE, 4);
-    form("M-116 -50Q-88 -56 -78 -40Q-98 -18 -120 -20Q-108 -36 -116 -50Z", tone(MARBLE, .2), 3);
-    line("M-136 -44q4 4 0 9", tone(MARBLE, -.7), 1.6);
-    tube("M-86 -16L-52 -12L-44 -46", MARBLE, 13);
-    form(lens({-44, -44}, {-46, -70}, 13), MARBLE, 2);
+    WITH(formed("M-104 0Q-110 -36 -76 -44Q-20 -82 28 -40L56 0Z", COAT, 8)) {
+        line("M-80 -42Q-20 -78 26 -38L52 0", GOLD, 5);
+        line("M-70 -48L0 2", "#c83848", 10);
+        fill(dots({{-26, -50}, {-10, -48}, {4, -42}, {16, -32}}, 2.6), GOLD);
+    }
+    tube("M-86 -18L-52 -12L-38 -40", tone(COAT, .15), 17);
+    line("M-47 -42l17 8", GOLD, 5);
+    form(ell(-32, -51, 11, 8), FACE, 2);
+    form(rect(-100, -32, 14, 28, 6), GOLD, 2);
+    form("M-150 -38Q-148 -56 -134 -56L-124 -72Q-114 -70 -116 -58L-100 -50V-22Q-140 -10 -150 -38Z", FACE, 4);
+    form("M-116 -60Q-90 -70 -70 -52Q-92 -44 -100 -22Q-116 -20 -122 -30Q-110 -42 -116 -60Z", WHITE, 3);
+    for (const Point curl : Points{{-154, -42}, {-153, -31}, {-145, -23}, {-134, -21}})
+        ball(curl, 8, MARBLE);
+    line("M-134 -50q6 4 1 10", INK, 1.6);
+    spot(-124, -42, 7, 7, RED, .4);
 }
 
 void tomb() {
     VIEW.shadowUnder({410, 470, 440, 140}, 130, .8);
     VIEW.cuboid({404, 590, 452, 24}, 150, stones(ASHLAR, 40));
     VIEW.cuboid({426, 484, 408, 106}, 120, painted(tone(MARBLE, -.2)));
+    stains({440, 500, 380, 80}, 22, JUNGLE, 22, .3);
     for (const double x : {440, 494, 722, 776})
         recess(lancet({x, 508, 44, 74}), {x, 508, 44, 74}, ASHLAR, 5);
     form(rect(552, 516, 156, 58, 6), MARBLE, 3);
@@ -162,7 +191,10 @@ void tomb() {
     fill(rect(428, 476, 404, 12), WISP);
     WITH(turned(-1.2, {830, 480}))
         VIEW.cuboid({408, 460, 444, 19}, 170, painted(MARBLE));
-    put(effigy, 640, 442);
+    stains({440, 430, 380, 40}, 20, ASHLAR, 20, .5);
+    line("M520 480l6 -16l-10 -10l14 -12M790 474l-8 -12l8 -8", SHADE, 1, .5);
+    put(effigy, 644, 446);
+    moss({400, 606, 200, 10}, 70, IVY);
     creeper({410, 474, 60, 90}, 6, IVY);
     candles(826, 452, 3, 30);
 }
@@ -174,11 +206,17 @@ void supper() {
     hungCloth({120, 470}, {240, 470}, 58, "#c83848", LINEN);
     candles(190, 452, 2, 34);
     cask(930, 580, 78, 86, OAK);
+    flaskRow(268, 450, 44, 44);
+    stool(190, 620, 70, 70);
+    oddments(330, 470, 56, 56);
+    bale({1130, 470, 60, 40});
+    puddle({520, 650, 260, 50}, "#8878d8");
     rubble({1040, 560, 260, 80}, ASHLAR, 26);
-    for (const auto& [x, lean] : Rows<double, double>{{80, -8}, {1160, 7}})
+    for (const auto& [x, lean, upper, lower] :
+         Rows<double, double, const char*, const char*>{{80, -8, "BACK", "SOON"}, {1160, 7, "GONE", "FISHING"}})
         WITH(at(x, 780, 1, lean), formed(archway({-74, -180, 148, 190}), tone(ASHLAR, -.2), 9)) {
             line(archway({-58, -164, 116, 190}), tone(ASHLAR, -.6), 2);
-            fill(letters(0, -96, "BACK", 28) + letters(0, -64, "SOON", 28), tone(ASHLAR, -.7));
+            fill(letters(0, -96, upper, 26) + letters(0, -64, lower, 26), tone(ASHLAR, -.7));
             stains({-74, -180, 148, 180}, 12, IVY, 24, .5);
         }
     candles(290, 690, 5, 56);
@@ -199,43 +237,49 @@ SCENE(3, 4, "The Admirals' Crypt") {
     scene.hide("knightsHelmet", 248, 385, 52).turn(6);
     scene.hide("owl", 408, 100, 52);
     hang(scene, "shield", 410, 250, 54).turn(-6);
-    scene.hide("bat", 512, 108, 46).turn(-16).afloat();
+    scene.hide("bat", 600, 46, 44).turn(180).tint(SKIN, .3).dangling();
     dangle(scene, "bell", 700, 96, 200, 38);
     scene.hide("goblet", 508, 299, 44);
     scene.hide("scroll", 640, 299, 48);
     scene.hide("raven", 790, 100, 54).flip();
-    hang(scene, "key", 792, 300, 44).turn(90);
+    hang(scene, "padlock", 792, 300, 32);
     scene.hide("ghost", 900, 176, 58).turn(8).afloat();
     scene.hide("teapot", 908, 258, 46);
     scene.hide("cheese", 904, 330, 42);
-    dangle(scene, "spider", 996, 0, 110, 38);
+    scene.hide("spider", 190, 62, 34).hanging();
     hang(scene, "handcuffs", 996, 200, 48).turn(70);
     scene.hide("wreath", 1086, 146, 52).hanging();
     scene.hide("cat", 1166, 286, 56);
     hang(scene, "medal", 1246, 204, 42);
     scene.hide("pumpkin", 1096, 346, 44);
-    scene.hide("umbrella", 1180, 378, 64).turn(30);
-    scene.hide("frog", 1000, 406, 34);
+    scene.hide("concertina", 1168, 378, 48).turn(4);
+    scene.hide("frog", 1010, 408, 34);
     scene.hide("boot", 1104, 436, 48).turn(-5);
-    scene.hide("snake", 1216, 514, 52);
+    scene.hide("snake", 1226, 520, 50);
     scene.hide("bone", 1090, 516, 46).turn(14).lying();
     scene.hide("shovel", 1000, 532, 92).turn(-14);
-    scene.hide("tricorn", 928, 504, 54).turn(6);
-    scene.hide("rose", 660, 412, 52).turn(70);
+    scene.hide("fiddle", 928, 508, 64).turn(64);
+    scene.hide("rose", 704, 414, 50).turn(80);
     scene.hide("pocketWatch", 446, 456, 34).lying(.85);
-    scene.hide("dagger", 740, 464, 52).turn(80).lying(.8);
+    scene.hide("dagger", 690, 468, 52).turn(8).lying(.8);
     scene.hide("tankard", 96, 464, 42);
     scene.hide("cards", 148, 470, 42).turn(10).lying(.65);
     scene.hide("pie", 246, 466, 48);
     scene.hide("die", 304, 462, 26).turn(12);
     scene.hide("garlic", 192, 176, 56).hanging();
-    scene.hide("snail", 366, 520, 36);
+    scene.hide("scorpion", 362, 524, 42);
+    scene.paint([] { cobweb({34, 150}, 40, -90); });
+    scene.paint([] { litter({1062, 512, 56, 8}, 8, "#c87830", 12, 6); });
+    scene.paint([] { creeper({424, 232, 14, 80}, 2, IVY); });
 
     scene.light = [] {
-        ambience("#c8e0e0", "#6878a8", {620, 300}, 920);
+        ambience("#98b8d0", "#6068a8", {620, 300}, 920);
         pool(600, 170, 200, WHITE);
-        pool(200, 280, 300, "#ffe8c0", .85);
-        pool(830, 260, 230, "#ffe8c0");
+        pool(230, 150, 200, "#ffdca0");
+        pool(190, 390, 250, "#ffdca0");
+        pool(290, 660, 130, "#ffdca0");
+        pool(960, 670, 130, "#ffdca0");
+        pool(830, 240, 220, "#ffd498");
         pool(630, 450, 250, "#e0ffec");
         pool(1130, 330, 230, "#e8f0ff", .8);
     };

@@ -10,10 +10,15 @@ constexpr Colour CAVE = "#586098", VELVET = "#c02848", PAINTWORK = "#287880";
 
 void cave() {
     strata({{-200, -200}, {1480, -200}, {1480, 600}, {-200, 600}}, CAVE, 48);
-    ground(rect(-10, 420, WIDTH + 20, 340), "#886078");
+    cobbles({-20, 420, WIDTH + 40, 340}, "#806890", 50, 110);
+    vein({{0, 110}, {130, 70}, {300, 120}}, 7, AMETHYST);
     fringe({{-10, -6}, {640, -10}, {1290, -6}}, 90, CAVE);
     VIEW.shelf(20, 170, 250, 40, WOOD);
-    potRow(96, 170, 60, 46);
+    oddments(84, 168, 80, 58);
+    banner(210, 16, 50, 100, PAINTWORK);
+    banner(44, 10, 46, 96, PLUM);
+    banner(1256, 20, 50, 130, PAINTWORK);
+    chain({990, 20}, {1230, 16}, 9, GOLD, 44);
     bookRow(216, 170, 50, 44);
     const Box canvas{1020, 84, 120, 132};
     WITH(turned(5, canvas.centre()))
@@ -26,7 +31,7 @@ void cave() {
             },
             GOLD, 12);
     VIEW.shelf(1160, 214, 130, 40, WOOD);
-    silks({1226, 172, 70, 42}, 11);
+    silks(1250, 213, 60, 44);
     torch(312, 220);
     torch(970, 220);
 }
@@ -49,6 +54,12 @@ void stern() {
     tube(transom, BRASS, 13);
     dashed(transom, SUN, 4, ".1 13", .9);
     tube("M420 122Q640 66 860 122", BRASS, 7);
+    for (const double x : range(450, 850, 38)) {
+        const double y = 60 + std::pow((x - 640) / 220, 2) * 38;
+        form(rounded(star(x, y + 12, 11, 5, 4), .2), BRASS, 1.5, .6);
+        ball(x, y + 12, 3, RED, .5);
+        line(path("M{} 378q8 -22 22 -14q-10 2 -4 10q8 6 20 4", x - 12), BRASS, 3);
+    }
     for (const double x : range(424, 862, 18))
         form(path("M{} 250q-6 20 0 26q-5 8 -2 16h10q3 -8 -2 -16q6 -6 0 -26Z", x - 3), GOLD, 1.5, .6);
     VIEW.cuboid({404, 244, 472, 10}, 30, planks(VELVET, 12, 600));
@@ -74,6 +85,8 @@ void throne() {
     VIEW.rug(460, 760, 360, 640, VELVET, "#382868");
     const Path back = "M586 380L576 220Q600 200 610 180Q640 150 670 180Q680 200 704 220L694 380Z";
     spot(650, 300, 120, 160, SHADE, .6);
+    for (const double angle : range(-162, -10, 18))
+        form(lens({640, 216}, Point{640, 216} + polar(84, angle), 20), BRASS, 3, .8);
     WITH(formed(back, PLUM, 14))
         for (const double y : range(200, 380, 26))
             for (const double x : range(580 + std::fmod(y, 52) / 2, 710, 26)) {
@@ -81,7 +94,9 @@ void throne() {
                 ball(x, y, 2.4, GOLD, .4);
             }
     tube(back, GOLD, 11);
+    dashed(back, RED, 5, ".1 26");
     form("M572 384H708V432H692Q680 404 640 412Q600 404 588 432H572Z", GOLD, 4);
+    dashed("M590 399H692", GUINEA, 6, ".1 17");
     form(rect(578, 362, 124, 28, 13), PLUM, 6);
     for (const double x : {568, 712}) {
         tube(path("M{} 428V338", x), GOLD, 13);
@@ -93,15 +108,25 @@ void dunes() {
     hoard({{-20, 250}, {90, 226}, {220, 290}, {360, 340}, {520, 420}}, 450, -.15);
     hoard({{760, 420}, {900, 350}, {1040, 280}, {1160, 300}, {1300, 270}}, 450, -.15);
     put([] { props::shutChest(PAINTWORK, GOLD); }, 180, 350, 1.05, 9);
+    carpetRoll({1210, 330}, {1186, 236}, 24, VELVET);
+    carpetRoll({110, 300}, {126, 208}, 22, BLUE);
+    port::plate({246, 296}, 24, BLUE);
+    port::plate({1084, 300}, 22, RED);
     cask(1130, 390, 84, 100, OAK);
     teaChest(VIEW, {900, 356, 100, 74}, 60, "#683888", "MINE");
     hoard({{-20, 380}, {100, 340}, {240, 356}, {360, 430}, {470, 500}}, 520);
+    carpetRoll({350, 440}, {336, 366}, 22, TEAL);
     hoard({{810, 506}, {920, 430}, {1060, 410}, {1180, 376}, {1300, 400}}, 520);
 }
 
 void feast() {
+    put([] { props::shutChest(VELVET, GOLD); }, 1160, 480, .8, -12);
+    hoard({{1090, 500}, {1160, 470}, {1300, 450}}, 560, .05);
+    silks(900, 470, 56, 40);
     VIEW.table({30, 482, 310, 130}, 130, OAK);
     hungCloth({110, 478}, {260, 478}, 74, "#3858b0", GOLD);
+    flaskRow(104, 452, 40, 50);
+    port::plate({280, 432}, 18, TEAL);
     candles(196, 458, 3, 34);
     teaChest(VIEW, {960, 510, 150, 90}, 90, PAINTWORK, "ALSO MINE");
     cushion(870, 540, 96, TEAL);
@@ -109,8 +134,8 @@ void feast() {
     looseCoins({300, 520, 700, 220}, 170);
     hoard({{1090, 590}, {1170, 520}, {1240, 500}, {1300, 510}}, 640, .05);
     hoard({{-20, 620}, {110, 600}, {260, 660}, {430, 770}}, 780, -.1);
-    put([] { props::coffer([] { props::coins(120, 44, 50); }, VELVET, GOLD); }, 1010, 740, 1.7, -6);
-    hoard({{830, 770}, {980, 716}, {1140, 650}, {1300, 620}}, 780, -.1);
+    put([] { props::coffer([] { props::coins(120, 44, 50); }, VELVET, GOLD); }, 900, 760, 1.5, -6);
+    hoard({{760, 780}, {960, 736}, {1140, 650}, {1300, 620}}, 780, -.1);
     flaskRow(280, 690, 110, 90);
     cushion(160, 680, 140, VELVET);
 }
@@ -126,8 +151,8 @@ SCENE(3, 5, "The Smuggler King") {
 
     scene.hide("globe", 58, 169, 56);
     scene.hide("trophy", 184, 169, 48);
-    hang(scene, "mask", 250, 66, 50).turn(-10);
-    hang(scene, "cutlass", 140, 56, 84).turn(10);
+    hang(scene, "mask", 278, 70, 48).turn(-10);
+    hang(scene, "cutlass", 124, 56, 84).turn(10);
     scene.hide("harp", 60, 262, 68).turn(-12);
     scene.hide("elephant", 178, 282, 52).turn(8);
     scene.hide("helm", 296, 350, 72).turn(12);
@@ -140,13 +165,13 @@ SCENE(3, 5, "The Smuggler King") {
     scene.hide("goblet", 246, 470, 44);
     scene.hide("cake", 308, 474, 46);
     scene.hide("cat", 414, 526, 60);
-    scene.hide("monkey", 474, 92, 54).dangling();
-    scene.hide("parrot", 800, 84, 62);
-    scene.hide("bell", 640, 96, 40).hanging();
-    scene.hide("teapot", 520, 243, 42);
+    scene.hide("monkey", 462, 244, 52);
+    scene.hide("parrot", 772, 66, 60).dangling();
+    scene.hide("bell", 640, 94, 36).hanging();
+    scene.hide("teapot", 530, 243, 40);
     scene.hide("spyglass", 770, 243, 60).turn(-4);
     hang(scene, "pistol", 500, 320, 56).turn(14);
-    hang(scene, "key", 776, 314, 44).turn(90);
+    hang(scene, "key", 776, 312, 42).turn(90);
     scene.hide("crown", 644, 368, 54).turn(-8);
     scene.hide("sceptre", 742, 438, 76).turn(-14);
     scene.hide("slipper", 600, 472, 46);
@@ -158,13 +183,14 @@ SCENE(3, 5, "The Smuggler King") {
     scene.hide("fiddle", 1040, 346, 80).turn(20);
     scene.hide("pineapple", 1130, 298, 50);
     scene.hide("perfume", 1192, 213, 40);
-    hang(scene, "handMirror", 1210, 80, 56).turn(170);
+    hang(scene, "handMirror", 1190, 84, 56).turn(170);
     scene.hide("rockingHorse", 1230, 356, 66).turn(-8);
-    scene.hide("trumpet", 1060, 440, 62).turn(-20);
-    scene.hide("gem", 1180, 450, 30).turn(20);
+    scene.hide("trumpet", 1040, 426, 62).turn(-20);
+    scene.hide("seahorse", 1248, 450, 44).turn(24);
     scene.hide("goldBar", 990, 504, 46);
     scene.hide("chessKnight", 1070, 504, 40);
-    for (const Point p : Points{{60, 262}, {296, 348}, {70, 362}, {280, 410}, {400, 410}, {1040, 346}, {1230, 356}})
+    for (const Point p :
+         Points{{60, 262}, {296, 348}, {70, 362}, {280, 410}, {400, 410}, {1040, 346}, {1230, 356}, {1248, 450}})
         bury(scene, p.x, p.y);
 
     scene.light = [] {

@@ -17,11 +17,13 @@ void depths() {
     fill(rect(0, 0, WIDTH, 360), radial({"#a0f0f8", "#4878d8", "#302078"}, {.5, .7}, .6));
     for (const double x : {452, 530, 760, 846})
         column(x + jit(10), 330, rnd(44, 70), mix(FAR, AQUA, .25));
-    fringe({{300, 30}, {640, 50}, {980, 30}}, 150, FAR);
+    fringe({{300, -10}, {640, -4}, {980, -10}}, 190, FAR);
+    shards({420, 322, 460, 8}, 30, 34, mix(AQUA, FAR, .4));
     fringe({{300, 334}, {640, 330}, {980, 334}}, -70, mix(FAR, AQUA, .15));
     ocean({0, 326, WIDTH, 430}, "#48c8e8", "#2040a8", "#c8ffff");
-    for (const auto& [x, c] : Rows<double, Colour>{{640, WHITE}, {540, ROSE_QUARTZ}, {760, AMETHYST}})
-        glitter({x - 80, 380, 160, 260}, c);
+    WITH(masked([] { fill(rect(300, 380, 700, 360), linear({{.3, WHITE}, {1, WHITE, 0}})); }))
+        for (const auto& [x, c] : Rows<double, Colour>{{540, ROSE_QUARTZ}, {760, AMETHYST}, {640, AQUA}})
+            glitter({x - 70, 380, 140, 360}, c);
 }
 
 void walls() {
@@ -31,6 +33,10 @@ void walls() {
            tone(FLOWSTONE, -.3), 46);
     column(366, 390, 96, FLOWSTONE);
     column(916, 384, 84, FLOWSTONE);
+    rubble({290, 376, 140, 44}, FLOWSTONE, 17);
+    rubble({866, 366, 130, 50}, FLOWSTONE, 17);
+    creeper({330, 60, 70, 170}, 5, "#38b8a8");
+    creeper({886, 60, 60, 150}, 5, "#38b8a8");
     vein({{0, 60}, {140, 110}, {300, 70}}, 7, ROSE_QUARTZ);
     vein({{960, 90}, {1100, 60}, {1280, 110}}, 7, AQUA);
     fringe({{-10, -6}, {300, 6}, {640, -8}, {980, 6}, {1290, -6}}, 100, tone(FLOWSTONE, -.15));
@@ -55,12 +61,33 @@ void tarn(double x, double y, double rx, double ry) {
     fill(curve(ring(x, y, rx, ry, 9, .1), true), linear({"#2890c8", "#90fff8"}), 1, tone(PALE, .6), 2);
 }
 
+/// A ledge with what grows along its back and its lip.
+void terrace(Box top, double drop, Colour c, Colour gems) {
+    const double middle = top.centre().y;
+    ledge(top, drop, c);
+    fringe({{top.x + top.w * .1, middle - top.h * .14},
+            {top.centre().x, top.y + 5},
+            {top.x + top.w * .86, middle - top.h * .18}},
+           -26 - top.h * .3, tone(c, -.15));
+    shards({top.x + top.w * .15, top.y + top.h * .2, top.w * .7, top.h * .15}, top.w / 24, 26, gems);
+    pebbles({top.x + top.w * .15, middle, top.w * .7, top.h * .3}, top.w / 20, c, 5);
+    for (const double share : {.24, .72}) {
+        const Box patch{top.x + top.w * (share + jit(.06)) - 30, top.y + top.h * .84, 60, 8};
+        creeper({patch.x + 12, patch.y + 4, 36, drop * 1.2}, 3, "#38b8a8");
+        moss(patch, 34, "#48c8a0");
+    }
+}
+
 void terraces() {
-    ledge({-40, 440, 470, 110}, 50, PALE);
-    ledge({-40, 340, 370, 56}, 52, PALE);
-    ledge({90, 244, 250, 38}, 44, PALE);
-    ledge({-30, 160, 250, 32}, 42, PALE);
-    ledge({230, 128, 130, 22}, 30, PALE);
+    rubble({-60, 560, 500, 50}, tone(FLOWSTONE, -.3), 26);
+    rubble({880, 560, 460, 46}, tone(FLOWSTONE, -.3), 26);
+    surf({{-10, 612}, {200, 616}, {440, 608}}, 3, AQUA);
+    surf({{870, 606}, {1100, 612}, {1290, 608}}, 3, AQUA);
+    terrace({-40, 440, 470, 110}, 50, "#8890d0", AQUA);
+    terrace({-40, 340, 370, 56}, 52, PALE, ROSE_QUARTZ);
+    terrace({90, 244, 250, 38}, 44, "#c890c0", AMETHYST);
+    terrace({-30, 160, 250, 32}, 42, "#9088d0", GOLD);
+    terrace({230, 128, 130, 22}, 30, PALE, AMETHYST);
     tarn(226, 262, 44, 9);
     tarn(224, 366, 62, 14);
     tarn(250, 466, 70, 15);
@@ -73,9 +100,9 @@ void terraces() {
     toadstools(24, 490, 50, "#90f070");
     pebbles({20, 490, 340, 40}, 24, FLOWSTONE);
 
-    ledge({870, 420, 470, 124}, 50, PALE);
-    ledge({950, 296, 370, 46}, 50, PALE);
-    ledge({940, 170, 290, 34}, 44, PALE);
+    terrace({870, 420, 470, 124}, 50, "#c098b8", AMETHYST);
+    terrace({950, 296, 370, 46}, 50, "#8890d0", GUINEA);
+    terrace({940, 170, 290, 34}, 44, "#c890c0", GOLD);
     druse({1076, 186}, 84, AMETHYST, -6);
     druse({966, 320}, 60, ROSE_QUARTZ, -22);
     toadstools(1130, 316, 38, ORANGE);
@@ -85,10 +112,12 @@ void terraces() {
 
 void heart() {
     spot(640, 420, 230, 44, "#c8ffff", .6);
-    ledge({474, 350, 330, 56}, 26, PALE);
-    druse({574, 368}, 150, ROSE_QUARTZ, -20);
-    druse({712, 368}, 160, AMETHYST, 18);
-    druse({640, 374}, 280, AQUA);
+    rubble({470, 396, 340, 30}, FLOWSTONE, 15);
+    ledge({474, 350, 330, 56}, 18, "#8890d0");
+    druse({580, 366}, 200, ROSE_QUARTZ, -26);
+    druse({704, 366}, 210, AMETHYST, 24);
+    druse({640, 374}, 270, "#30d8f0");
+    shards({500, 378, 280, 14}, 26, 22, AQUA);
     druse({600, 388}, 50, AMETHYST, -20);
     druse({690, 390}, 44, ROSE_QUARTZ, 20);
     ledge({800, 388, 76, 18}, 14, PALE);
@@ -106,7 +135,10 @@ void camp() {
     twine({{1160, 352}, {1060, 384}, {934, 350}});
     hungCloth({1010, 375}, {1046, 383}, 40, RED, LINEN);
     VIEW.crate({976, 452, 70, 48}, 50);
-    papers({1060, 486, 120, 30}, 5);
+    oddments(930, 470, 44, 44);
+    carpetRoll({1130, 500}, {1190, 490}, 20, TEAL);
+    ropeHeap(1030, 528, 44);
+    papers({1070, 474, 50, 14}, 3);
 
     spot(700, 540, 150, 24, "#102070", .7);
     for (const double t : steps(5))
@@ -114,9 +146,20 @@ void camp() {
              tone(WOOD, jit(.2)));
     rope({{630, 472}, {600, 538}}, 4);
     rope({{780, 470}, {790, 534}}, 4);
+    oddments(626, 486, 84, 38);
     spar({724, 496}, {730, 396}, 7, PINE);
+    form("M731 400Q760 396 786 412Q758 420 730 428Z", RED, 2);
     rope({{790, 500}, {850, 516}, {910, 496}}, 3);
     line("M560 540Q700 556 826 534", "#c8ffff", 2, .6);
+}
+
+void glowWorms() {
+    for (int thread = 0; thread < 46; ++thread) {
+        const double x = rnd(10, 1270), length = rnd(60, 150);
+        dashed(path("M{} 30V{}", x, length), "#a8fff0", 1.6, ".1 7", .7);
+        spot(x, length, 8, 8, AQUA, .7);
+        fill(ell(x, length, 1.6), WHITE);
+    }
 }
 
 void foreground() {
@@ -133,13 +176,13 @@ void foreground() {
 }
 
 SCENE(3, 3, "Crystal Grotto") {
-    for (const auto part : {depths, walls, heart, terraces, camp, foreground})
+    for (const auto part : {depths, walls, glowWorms, heart, terraces, camp, foreground})
         scene.paint(part);
 
     scene.hide("harp", 66, 180, 62).turn(-6);
     scene.hide("snail", 172, 180, 36);
     scene.hide("crystalBall", 288, 142, 44);
-    scene.hide("fossil", 44, 250, 40).hanging();
+    scene.hide("fossil", 52, 226, 36).tint(FLOWSTONE, .25).hanging();
     scene.hide("goblet", 136, 268, 42).turn(-10);
     scene.hide("frog", 270, 270, 34).flip();
     scene.hide("lizard", 366, 290, 54).turn(70).hanging();
@@ -151,10 +194,11 @@ SCENE(3, 3, "Crystal Grotto") {
     scene.hide("pearls", 244, 520, 50).turn(-6);
     scene.hide("starfish", 322, 510, 38).turn(20).lying(.8);
     scene.hide("oyster", 464, 530, 40);
-    scene.hide("bat", 560, 112, 50).turn(12).afloat();
-    scene.hide("butterfly", 744, 196, 36).turn(24).afloat();
+    scene.hide("bat", 500, 166, 48).turn(12).afloat();
+    scene.hide("butterfly", 716, 226, 34).turn(24).afloat();
     scene.hide("dragonfly", 458, 270, 44).turn(-30).afloat();
-    dangle(scene, "spider", 410, 90, 160, 36);
+    scene.paint([] { line("M424 90V170", WHITE, .8, .7); });
+    scene.hide("spider", 424, 160, 36).dangling();
     scene.hide("crown", 522, 386, 42).turn(-12);
     scene.hide("dagger", 766, 388, 54).turn(-150);
     scene.hide("skull", 644, 400, 34).turn(8);
@@ -163,10 +207,10 @@ SCENE(3, 3, "Crystal Grotto") {
     scene.hide("bottle", 540, 486, 46).turn(56).afloat();
     scene.hide("oar", 666, 520, 88).turn(72).lying(.8);
     scene.hide("lantern", 764, 510, 52);
-    scene.hide("owl", 990, 190, 50);
-    scene.hide("hourglass", 1164, 192, 42).turn(10);
-    scene.hide("key", 1204, 96, 42).turn(50).hanging();
-    scene.hide("feather", 912, 232, 46).turn(20).hanging();
+    scene.hide("perfume", 996, 194, 40).turn(-10);
+    scene.hide("hourglass", 1176, 194, 42).turn(10);
+    scene.hide("key", 1118, 194, 36).turn(14).lying(.8);
+    scene.hide("scorpion", 916, 240, 44).turn(-70).hanging();
     scene.hide("magicLamp", 1050, 326, 54);
     scene.hide("snake", 1200, 324, 50).flip();
     scene.hide("sock", 974, 364, 40).dangling();
@@ -176,6 +220,12 @@ SCENE(3, 3, "Crystal Grotto") {
     scene.hide("pickaxe", 1236, 522, 66).turn(30);
     scene.hide("magnifier", 962, 530, 42).turn(20).lying(.75);
     scene.paint([] { line(ell(540, 482, 26, 5), "#c8ffff", 1.6, .7); });
+    scene.paint([] { shards({276, 144, 36, 2}, 3, 16, AMETHYST); });
+    scene.paint([] { shards({620, 402, 50, 3}, 4, 16, AQUA); });
+    scene.paint([] { shards({500, 388, 44, 3}, 3, 15, ROSE_QUARTZ); });
+    scene.paint([] { moss({1176, 322, 50, 6}, 22, "#48c8a0"); });
+    scene.paint([] { moss({134, 508, 56, 6}, 22, "#48c8a0"); });
+    scene.paint([] { toadstools(1024, 330, 22, AQUA); });
 
     scene.light = [] {
         ambience("#e0d8ff", "#8070c0", {640, 300}, 900);
@@ -185,7 +235,7 @@ SCENE(3, 3, "Crystal Grotto") {
         pool(1090, 190, 190, "#ffe0ff", .7);
     };
     scene.glow = [] {
-        pool(640, 250, 260, "#30b8e0", .3);
+        pool(640, 250, 280, "#2088e0", .2);
         for (const double angle : {200, 235, 305, 340})
             shaft({640, 280}, Point{640, 280} + polar(480, angle), 30, 150, AQUA, .14);
         pool(1160, 430, 90, ORANGE, .35);

@@ -30,6 +30,10 @@ void strata(const Points& outline, Colour c, double thickness);
 void vein(const Points& through, double width, Colour c);
 /// A fan of crystals that grows out of `root`, with its halo.
 void druse(Point root, double size, Colour c, double lean = 0);
+/// Small crystals strewn over the area.
+void shards(Box area, int count, double size, Colour c);
+void moss(Box area, int count, Colour c);
+void puddle(Box area, Colour c);
 void rubble(Box heap, Colour c, double size);
 void toadstools(double x, double y, double size, Colour c);
 /// Strands of ivy or weed that hang from the top of the box.
@@ -46,8 +50,14 @@ void torch(double x, double y);
 void hoard(const Points& crest, double bottom, double light = 0);
 void looseCoins(Box area, int count);
 void teaChest(const View& view, Box front, double depth, Colour c, const std::string& mark);
-/// Rolls of cloth seen from their ends, stacked to fill the box.
-void silks(Box box, double r);
+/// Folded lengths of cloth in a pile.
+void silks(double x, double y, double width, double height);
+/// A roll of carpet or cloth, whose end shows at b.
+void carpetRoll(Point a, Point b, double width, Colour c);
+/// Parcels, tins and tubs, piled up to that height on a shelf from x to x + width.
+void oddments(double x, double y, double width, double height);
+/// A swallow-tailed banner on a rod, the middle of which is at (x, y).
+void banner(double x, double y, double width, double length, Colour c);
 void cushion(double x, double y, double width, Colour c);
 
 // Hiding

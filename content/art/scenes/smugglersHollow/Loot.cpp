@@ -11,10 +11,31 @@ void goldPiece(Point p, double r, double light) {
     }
 }
 
+Colour dye() {
+    return pick<Colour>({"#c83860", TEAL, PLUM, "#e08030", BLUE, "#d8b040", "#58a048"});
+}
+
+void parcel(double w, double h) {
+    form(rect(-w / 2, -h, w, h, 2.5), chance(.6) ? tone(SACKING, jit(.3)) : mix(dye(), SACKING, .35), 2, .7);
+    line(path("M{} {}V0M{} {}h{}", jit(w * .2), -h, -w / 2, -h / 2, w), pick({LINEN, OAK}), 1.2);
+}
+
+void tin(double w, double h) {
+    const Colour c = mix(dye(), IRON, .25);
+    shiny(rect(-w * .42, -h, w * .84, h, 2), c, .7);
+    shiny(rect(-w * .45, -h, w * .9, 4, 1), BRASS, .6);
+    fill(ell(0, -h * .42, w * .22, h * .2), PAPER, .8);
+}
+
+void tub(double w, double h) {
+    shiny(rect(-w / 2, -h, w, h, 4), tone(WOOD, jit(.2)), .7);
+    line(path("M{} {}h{}M{} {}h{}", -w / 2, -h * .25, w, -w / 2, -h * .75, w), IRON, 1.8, 1, BUTT);
+}
+
 } // namespace
 
 void candles(double x, double y, int count, double height) {
-    spot(x, y - height, 16 + count * 9, 16 + count * 8, LAMPLIGHT, .4);
+    spot(x, y - height, 26 + count * 10, 26 + count * 9, "#ffb040", .5);
     fill(rounded(ring(x, y - 1, count * 5.5 + 3, 3.5, 9, .2)), LINEN, 1, tone(LINEN, -.5), .6);
     for (int i = 0; i < count; ++i) {
         const double left = x + (i - count / 2.) * 9, h = height * rnd(.4, 1), top = y - h - i % 2 * 2;
@@ -57,6 +78,17 @@ void hoard(const Points& crest, double bottom, double light) {
             if (const Point p = ridge[static_cast<int>(i)] + Point{0, below + jit(3)}; p.y < bottom && below < 170)
                 goldPiece(p, r, k);
     }
+    WITH(clipped(poly(outline))) {
+        for (std::size_t i = 4; i < ridge.size(); i += 9)
+            if (const double slope = ridge[i].y - ridge[i - 4].y; slope > 1)
+                spot(ridge[i] + Point{0, 60}, 70, 70, "#701c20", .2);
+            else
+                spot(ridge[i] + Point{0, 12}, 50, 30, SUN, .22);
+    }
+    for (int jewel = 0; jewel < area.w / 22; ++jewel)
+        if (const Point p = ridge[roll(std::ssize(ridge))] + Point{0, rnd(8, 110)}; p.y < bottom - 6)
+            WITH(at(p, 1, jit(50)))
+                fitted(Box{}.grown(rnd(4, 8)), [c = pick({RED, GUINEA, BLUE, AMETHYST})] { props::gem(c); });
     for (int glint = 0; glint < area.w / 70; ++glint)
         if (const Point p = ridge[roll(std::ssize(ridge))] + Point{0, rnd(4, 50)}; p.y < bottom)
             sparkle(p.x, p.y, rnd(3, 7));
@@ -78,17 +110,67 @@ void teaChest(const View& view, Box front, double depth, Colour c, const std::st
     fill(letters(centre.x, centre.y + size * .36, mark, size), LINEN, .7);
 }
 
-void silks(Box box, double r) {
-    int row = 0;
-    for (double y = box.bottom() - r; y > box.y; y -= r * 1.7, ++row)
-        for (double x = box.x + r + row * r; x < box.right() - r * (row + .7); x += r * 2) {
-            const Colour c = pick<Colour>({"#d03860", TEAL, PLUM, ORANGE, BLUE, "#e8c040", "#58a848"});
-            form(ell(x, y, r), c, r * .25, .8);
-            Points spiral;
-            for (const double t : steps(20))
-                spiral.push_back(Point{x, y} + polar(r * .85 * t, t * 960));
-            line(curve(spiral), tone(c, -.6), .9, .8);
+void silks(double x, double y, double width, double height) {
+    spot(x + 3, y - 1, width * .66, 5, SHADE, .6);
+    for (double top = y; top > y - height + 4;) {
+        const double h = width * rnd(.1, .16), w = width * rnd(.82, 1), left = x - w / 2 + jit(3);
+        const Colour c = dye();
+        top -= h;
+        form(rect(left, top, w, h + 1, h / 2), c, 2, .7);
+        line(path("M{} {}h{}", left + w * .5, top + h * .55, w * .5), tone(c, -.65), 1);
+        dashed(path("M{} {}h{}", left + 4, top + h * .5, w * .36), GOLD, h * .3, "2 3", .7, BUTT);
+    }
+}
+
+void carpetRoll(Point a, Point b, double width, Colour c) {
+    const double length = dist(a, b), r = width / 2;
+    WITH(at(a + Point{5, 5}, 1, bearing(a, b)))
+        fill(rect(0, -r, length, width, r), SHADE, .35);
+    WITH(at(a, 1, bearing(a, b))) {
+        WITH(formed(rect(0, -r, length, width, r * .4), c, r * .5, .8))
+            for (const double x : range(12, length - 8, 28)) {
+                line(path("M{} {}q-6 {} 0 {}", x, -r, r, width), GOLD, 2, .7);
+                fill(poly(star(x + 12, 0, r * .6, r * .3, 4)), LINEN, .55);
+            }
+        WITH(at(length, 0), scaled(.45, 1)) {
+            form(ell(0, 0, r), tone(c, .3), 0, 1);
+            line(ell(1, 0, r * .66) + ell(0, 1, r * .32), tone(c, -.7), 1.5);
         }
+    }
+}
+
+void oddments(double x, double y, double width, double height) {
+    for (double left = x; left < x + width - 12;) {
+        const double across = min(rnd(20, 42), x + width - left), limit = y - height * rnd(.5, 1);
+        spot(left + across * .6, y - 1, across * .8, 4, SHADE, .6);
+        double w = across;
+        for (double foot = y; foot > limit + 6 && w > 12; w *= rnd(.7, .95)) {
+            const double h = min(rnd(12, 26), foot - limit + 4);
+            WITH(at(left + across / 2 + jit(2), foot, 1, foot < y ? jit(4) : 0))
+                pick({parcel, parcel, tin, tub})(w, h);
+            foot -= h;
+        }
+        left += across + jit(2);
+    }
+}
+
+void banner(double x, double y, double width, double length, Colour c) {
+    const double r = width / 2;
+    const Path cloth = path("M{} 0H{}q3 {} 0 {}l{} {}l{} {}q3 {} 0 {}Z", -r, r, length / 2, length, -r, -r * .7, -r,
+                            r * .7, -length / 2, -length);
+    WITH(at(x + 6, y + 6))
+        fill(cloth, SHADE, .35);
+    WITH(at(x, y)) {
+        WITH(formed(cloth, c, 4)) {
+            line(cloth, GOLD, 11);
+            line(cloth, tone(c, -.3), 5);
+            for (const double down : range(r * .7, length - r, r * .9))
+                fill(poly(star(0, down, r * .36, r * .16, 4)), GOLD, .75);
+            for (const double k : {-.45, .4})
+                fill(lens({r * k, -10}, {r * k * 1.3, length}, r * .35), SHADE, .22);
+        }
+        tube(path("M{} 0H{}", -r - 6, r + 6), BRASS, 4);
+    }
 }
 
 void cushion(double x, double y, double width, Colour c) {

@@ -6,7 +6,7 @@ namespace art::scenes::hollow {
 namespace {
 
 constexpr View VIEW{{790, 250}};
-constexpr Colour OCHRE = "#b87048", ORE = "#40e0c8", DEEP = "#286888", RAIL = "#8890a8";
+constexpr Colour OCHRE = "#9c7078", ORE = "#40e0c8", DEEP = "#286888", RAIL = "#8890a8";
 
 void pitProps(double depth, Colour c) {
     const auto on = [=](double x, double y) { return VIEW.behind({x, y}, depth); };
@@ -35,25 +35,30 @@ void gallery() {
                                  {outer.x, outer.y},
                                  {outer.x, foot},
                                  {rock[0].x, foot}});
-        fill(rect(560, foot - 22, 440, 200), mix("#98684c", "#48b8b8", haze));
+        fill(rect(560, foot - 22, 440, 200), linearBetween({0, 270}, {0, 430}, {"#70e0d0", "#488890", "#b07c54"}));
         if (depth < 1000)
             strata(rock, mix(tone(OCHRE, depth > 0 ? -.3 : 0), DEEP, haze * 1.6), 40 - depth * .028);
         else
             fill(poly(rock), mix(DEEP, ORE, haze * .35));
         pitProps(depth, mix(WOOD, DEEP, haze));
     }
-    ground("M-20 430Q300 410 590 436Q780 424 970 436Q1150 416 1300 440V760H-20Z", "#a87450");
+    ground("M-20 430Q300 410 590 436Q780 424 970 436Q1150 416 1300 440V760H-20Z", "#b07c54");
+    pebbles({700, 340, 210, 100}, 40, OCHRE, 4);
+    rubble({-20, 404, 610, 36}, OCHRE, 15);
+    rubble({970, 410, 330, 34}, OCHRE, 15);
     spot(280, 430, 380, 34, SHADE, .6);
     spot(1150, 436, 240, 30, SHADE, .6);
     vein({{0, 110}, {120, 70}, {260, 96}, {400, 40}, {520, 60}}, 9, ORE);
     vein({{1000, 40}, {1100, 70}, {1190, 40}, {1280, 84}}, 9, ORE);
     vein({{300, 300}, {400, 260}, {470, 290}, {570, 230}}, 8, ORE);
-    vein({{20, 380}, {110, 330}, {220, 350}}, 7, GOLD);
+    fringe({{20, 10}, {300, 6}, {560, 10}}, 56, OCHRE);
+    fringe({{980, 10}, {1270, 10}}, 50, OCHRE);
     druse({420, 52}, 50, ORE, 170);
     druse({1262, 90}, 54, ORE, -130);
     druse({636, 420}, 44, ORE, 14);
     pebbles({0, 440, WIDTH, 300}, 190, OCHRE, 7);
-    pebbles({200, 470, 800, 240}, 30, ORE, 4);
+    shards({200, 470, 800, 240}, 30, 13, ORE);
+    litter({20, 470, 1200, 80}, 60, PINE, 16, 2.4);
 }
 
 void track() {
@@ -87,7 +92,8 @@ void cart() {
     };
     wheel({548, 540}, 27);
     form("M520 404L600 378L766 388L700 424Z", TAR, 0);
-    rubble({544, 372, 190, 42}, "#789098", 15);
+    rubble({540, 368, 206, 46}, "#789098", 14);
+    rubble({590, 410, 70, 18}, "#789098", 14);
     for (const Point p : Points{{570, 408}, {650, 384}, {716, 400}})
         druse(p, 34, ORE, jit(40));
     clad({{534, 516}, {626, 548}, {620, 430}, {514, 404}}, planks("#b84830", 26, 300), .1);
@@ -103,12 +109,18 @@ void cart() {
 
 void staging() {
     shadeBelow({0, 214, 400, 130}, .6);
+    const Path adit = archway({56, 262, 136, 170});
+    fill(adit, radial({"#ffb040", "#c03820", "#381028"}, {.5, .9}, .8), 1, TAR, 5);
+    brokenPlank({44, 310}, {200, 296}, 17, WOOD);
+    brokenPlank({204, 372}, {50, 356}, 17, WOOD);
     for (const auto& [a, b] : Rows<Point, Point>{{{40, 420}, {200, 230}}, {{200, 420}, {40, 230}}})
         timber(a, b, 12, OAK);
     for (const double x : {36, 204, 372})
         spar({x, 446}, {x + 4, x > 300 ? 70 : 150}, 19);
     rope({{-10, 150}, {40, 160}, {124, 176}, {208, 160}, {290, 176}, {376, 156}}, 4);
     teaChest(VIEW, {70, 158, 84, 52}, 40, "#a83830", "BANG");
+    oddments(0, 206, 66, 50);
+    grainSack(178, 208, 52, 6);
     VIEW.cuboid({-10, 208, 410, 15}, 90, planks(PINE, 22, 300));
     for (const double x : {40, 208, 376})
         lashing({x, 232}, 19);
@@ -120,8 +132,16 @@ void staging() {
     spar({376, 170}, {450, 98}, 9);
     cartwheel({376, 100}, 36, OAK);
     VIEW.shelf(440, 330, 120, 30, WOOD);
+    oddments(478, 326, 44, 44);
+    notice(420, 262, 30, -8);
+    chain({548, 96}, {552, 220}, 9);
+    for (const double x : {476, 492, 510})
+        spar({x - 12, 440}, {x + jit(8), 364 + jit(8)}, 12, tone(WOOD, jit(.2)));
     rubble({40, 420, 190, 60}, OCHRE, 19);
     cask(420, 476, 66, 76, OAK);
+    ropeHeap(478, 480, 56);
+    brokenPlank({270, 500}, {400, 492}, 13, OAK);
+    cask(126, 530, 44, 50, "#a83830");
     twine({{610, 110}, {690, 134}, {780, 112}, {870, 136}, {950, 112}}, 1.6, IRON);
     lamp(780, 110, 44);
     lamp(170, 226, 48);
@@ -135,7 +155,20 @@ void workbench() {
     VIEW.shelf(1010, 140, 190, 30);
     potRow(1090, 140, 50, 34);
     notice(1226, 176, 34, 6);
+    WITH(turned(-4, {1110, 270})) {
+        form(rect(1076, 244, 66, 50), PAPER, 1.5, .7);
+        line("M1082 254h22v14h26M1104 268v18h-16M1118 268v-16h16M1118 268v18h18", BLUE, 1.6);
+    }
+    for (const double x : {1150, 1162, 1174, 1186}) {
+        tube(path("M{} 176v{}", x, rnd(20, 32)), RAIL, 3, .6);
+        tube(path("M{} 166v12", x), pick({RED, PINE}), 6, .6);
+    }
+    chain({1196, 226}, {1196, 296}, 8, RAIL);
+    chain({1024, 270}, {1066, 274}, 7, RAIL, 22);
     VIEW.table({990, 396, 280, 112}, 110, WOOD);
+    oddments(1000, 382, 250, 56);
+    oddments(1020, 496, 50, 54);
+    oddments(1116, 500, 60, 50);
     grainSack(1200, 510, 74, 6);
     litter({1010, 382, 220, 10}, 20, PINE, 9, 2);
     lamp(996, 200, 46);
@@ -148,8 +181,9 @@ void workbench() {
 }
 
 void foreground() {
-    fill(curve(ring(860, 660, 170, 36, 11, .18), true), linear({"#286878", "#58d0c8"}), 1, DARK_OAK, 3);
-    glitter({800, 636, 110, 44}, "#d8fff8");
+    puddle({720, 620, 280, 64}, "#48c8c0");
+    pebbles({720, 676, 280, 20}, 16, OCHRE, 11);
+    toadstools(990, 640, 56, ORANGE);
     rubble({1020, 630, 340, 130}, tone(OCHRE, -.3), 40);
     druse({1130, 690}, 120, ORE, -18);
     rubble({-80, 590, 260, 110}, tone(OCHRE, -.25), 36);
@@ -169,12 +203,12 @@ SCENE(3, 2, "The Old Mine") {
     scene.hide("boot", 238, 207, 44);
     scene.hide("kettle", 348, 207, 44);
     scene.hide("canary", 208, 150, 36);
-    scene.hide("bat", 290, 18, 46).turn(180).dangling();
-    dangle(scene, "spider", 84, 18, 50, 36);
+    scene.hide("bat", 884, 166, 44).turn(10).tint(SKIN, .15).afloat();
+    dangle(scene, "spider", 232, 228, 290, 34);
     dangle(scene, "bucket", 510, 96, 150, 50);
-    scene.hide("fossil", 446, 186, 38).turn(30).hanging();
+    scene.hide("fossil", 452, 146, 36).turn(30).tint(OCHRE, .2).hanging();
     hang(scene, "coil", 82, 244, 48).turn(70);
-    scene.hide("sock", 282, 296, 42).hanging();
+    scene.hide("glove", 284, 296, 40).turn(170).hanging();
     scene.hide("loaf", 470, 329, 44);
     scene.hide("tankard", 530, 329, 38);
     scene.hide("pickaxe", 348, 462, 78).turn(-20);
@@ -187,10 +221,10 @@ SCENE(3, 2, "The Old Mine") {
     scene.hide("goldBar", 610, 402, 42).turn(14);
     hang(scene, "horseshoe", 690, 440, 32).turn(160);
     hang(scene, "bell", 600, 196, 38);
-    scene.hide("lizard", 640, 80, 54).turn(-8);
+    scene.hide("slingshot", 640, 80, 46).turn(-70);
     dangle(scene, "birdcage", 700, 134, 156, 56);
-    scene.hide("owl", 916, 80, 50);
-    scene.hide("mushroom", 880, 392, 34);
+    scene.hide("hen", 916, 80, 50);
+    scene.hide("frog", 878, 392, 32).flip();
     scene.hide("shovel", 948, 448, 96).turn(8);
     scene.hide("anvil", 892, 486, 62).flip();
     scene.hide("mouse", 804, 520, 38);
@@ -204,11 +238,13 @@ SCENE(3, 2, "The Old Mine") {
     scene.hide("apple", 1108, 386, 30);
     scene.hide("cog", 1160, 384, 42);
     scene.hide("pipe", 1224, 392, 42);
-    scene.hide("snake", 1086, 512, 52);
+    scene.hide("snake", 1092, 512, 50);
     scene.paint([] { pebbles({108, 420, 50, 8}, 6, OCHRE, 9); });
+    scene.paint([] { pebbles({300, 528, 190, 6}, 9, OCHRE, 7); });
+    scene.paint([] { shards({586, 404, 50, 6}, 4, 14, ORE); });
 
     scene.light = [] {
-        ambience("#d8b8b0", "#705c94", {640, 320}, 900);
+        ambience("#b0a8d0", "#6860a0", {640, 320}, 900);
         pool(790, 270, 200, "#d8fff8");
         pool(190, 280, 310, "#ffecc0");
         pool(1060, 280, 290, "#ffecc0");
@@ -219,6 +255,7 @@ SCENE(3, 2, "The Old Mine") {
         for (const Point p : Points{{170, 256}, {780, 138}, {996, 228}})
             pool(p.x, p.y, 90, ORANGE, .45);
         pool(1120, 640, 130, ORE, .25);
+        pool(124, 390, 100, RED, .3);
         motes({560, 120, 440, 300}, 50, "#c8fff0");
     };
     scene.thumbnail = {480, 70, 540};

@@ -2,6 +2,35 @@
 
 namespace art::scenes::hollow {
 
+namespace {
+
+Point anywhere(Box area) {
+    return {rnd(area.x, area.right()), rnd(area.y, area.bottom())};
+}
+
+/// Deeper in colour than the kit's crystal, and lit from within.
+void prism(double w, double h, Colour c) {
+    const Colour deep = mix(c, "#3820a0", .55), bright = mix(c, WHITE, .7);
+    const Point tip{jit(w * .3), -h}, left{-w, w * 1.3 - h}, right{w, w * 1.2 - h}, a{-w * .35, w * 1.6 - h},
+        b{w * .5, w * 1.6 - h};
+    const auto facet = [&](const Points& corners, Colour top, Colour foot) {
+        fill(poly(corners), linear({top, foot}), 1, mix(top, WHITE, .5), .6);
+    };
+    line(poly({{-w * .6, 0}, left, tip, right, {w * .6, 0}}), tone(deep, -.4), 2);
+    facet({{-w * .6, 0}, left, a, {-w * .2, w * .2}}, bright, mix(c, deep, .3));
+    facet({{-w * .2, w * .2}, a, b, {w * .3, w * .2}}, c, deep);
+    facet({{w * .3, w * .2}, b, right, {w * .6, 0}}, deep, c);
+    facet({left, tip, a}, WHITE, bright);
+    facet({a, tip, b}, bright, mix(c, bright, .4));
+    facet({b, tip, right}, c, mix(c, deep, .5));
+    for (int flaw = 0; flaw < h / 36; ++flaw) {
+        const double y = -rnd(h * .1, h - w * 2.8), slant = jit(w * .7);
+        fill(poly({{-w * .22, y}, {w * .32, y + slant}, {w * .32, y + slant - rnd(0, w * .7)}}), bright, .4);
+    }
+}
+
+} // namespace
+
 void basalt(Point top, double width, double bottom, Colour c) {
     const double r = width / 2, lid = width * .19, h = bottom - top.y, a = -r * rnd(.3, .6), b = r * rnd(.3, .6);
     const Points rim{{-r, 0}, {a, lid}, {b, lid * rnd(.8, 1.1)}, {r, 0}};
@@ -26,6 +55,9 @@ void basalt(Point top, double width, double bottom, Colour c) {
         fill(rounded({rim[0], rim[1], rim[2], rim[3], {-a, -lid}, {-b, -lid}}, .1),
              linear({tone(c, .2), mix(c, MOONLIGHT, .5)}), 1, tone(c, -.5), .8);
         line(poly(rim, false), MOONLIGHT, 1.1, .6);
+        stains({-r * .6, -lid * .4, r * 1.2, lid}, 4, JUNGLE, r * .3, .4);
+        moss({pick({-r, r * .4}), 0, r * .6, lid * .6}, 14, "#48a878");
+        tuft(pick({-r, r}) * .72, 0, "#58b888", width * .2);
     }
 }
 
@@ -109,11 +141,18 @@ void strata(const Points& outline, Colour c, double thickness) {
 }
 
 void vein(const Points& through, double width, Colour c) {
-    line(curve(through), SHADE, width * 1.6, .4);
-    for (const Point p : spline(through, width * .7)) {
-        spot(p, width * 2.6, width * 2.6, c, .12);
-        fill(poly(ring(p.x + jit(width * .5), p.y + jit(width * .5), width * rnd(.3, .8), width * .5, 5, .3)),
-             linear({mix(c, WHITE, .7), c, tone(c, -.45)}, {1, 1}), 1, ink(c), .5);
+    Points seam = spline(through, width * 2.4);
+    for (Point& p : seam)
+        p = p + Point{jit(width), jit(width)};
+    for (std::size_t i = 1; i < seam.size(); ++i) {
+        const Point p = seam[i], twig = p + polar(width * rnd(2, 5), rnd(0, 360));
+        line(poly({seam[i - 1], p, twig, twig + Point{jit(12), jit(12)}}, false), SHADE, 1.6, .55);
+        fill(lens(seam[i - 1], p, width * rnd(.2, .9)), tone(c, -.15), 1, SHADE, .8);
+        if (chance(.6))
+            continue;
+        spot(p, width * 4, width * 4, c, .35);
+        fill(poly(ring(p.x, p.y, width * 1.7, width * 1.2, 7, .3)), SHADE, .7);
+        shards({p.x - width, p.y, width * 2, width * .7}, 4, width * 2, c);
     }
 }
 
@@ -123,18 +162,53 @@ void druse(Point root, double size, Colour c, double lean) {
         for (const auto& [angle, share] :
              Rows<double, double>{{-19, .78}, {23, .7}, {2, 1}, {-44, .52}, {50, .46}, {-14, .36}, {24, .28}})
             WITH(at(angle * size * .004, 0, 1, angle + jit(6)))
-                crystal(size * (.05 + share * .075), size * share * rnd(.9, 1.1), c);
+                prism(size * (.05 + share * .075), size * share * rnd(.9, 1.1), c);
+}
+
+void shards(Box area, int count, double size, Colour c) {
+    for (int i = 0; i < count; ++i) {
+        const Point p = anywhere(area);
+        const double h = size * rnd(.5, 1.2);
+        spot(p, h * .5, h * .16, SHADE, .5);
+        WITH(at(p, 1, jit(42)))
+            prism(h * .19, h, c);
+    }
+}
+
+void moss(Box area, int count, Colour c) {
+    for (const double k : {-.45, -.1, .3}) {
+        Path clumps;
+        for (int i = 0; i < count; ++i) {
+            const Point p = area.centre() + Point{(jit(.25) + jit(.25)) * area.w, jit(area.h / 2) - k * 3};
+            clumps += ell(p, rnd(1.5, 4) - k * 3, rnd(1.2, 2.6) - k * 2);
+        }
+        fill(clumps, tone(c, k));
+    }
+}
+
+void puddle(Box area, Colour c) {
+    const Path rim = curve(ring(area.centre().x, area.centre().y, area.w / 2, area.h / 2, 13, .22), true);
+    for (const double width : {20, 12, 5})
+        line(rim, SHADE, width, .14);
+    WITH(clipped(rim)) {
+        fill(rim, linear({tone(c, -.6), c, tone(c, .3)}));
+        for (int ripple = 0; ripple < area.w / 14; ++ripple)
+            spot(anywhere(area), rnd(10, 30), 1.4, WHITE, .7);
+        WITH(at(0, -1.5))
+            line(rim, mix(c, WHITE, .6), 1.2, .6);
+    }
 }
 
 void rubble(Box heap, Colour c, double size) {
     Points lumps;
-    for (int i = 0; i < heap.w * heap.h / (size * size) * .7; ++i) {
+    for (int i = 0; i < heap.w * heap.h / (size * size) * 1.1; ++i) {
         const double across = jit(1);
         lumps.push_back(
             {heap.centre().x + across * heap.w / 2, heap.bottom() - heap.h * (1 - across * across) * rnd()});
     }
     std::ranges::sort(lumps, {}, &Point::y);
     spot(heap.centre().x, heap.bottom(), heap.w * .68, size, SHADE, .6);
+    fill(path("M{} {}q{} {} {} 0Z", heap.x, heap.bottom(), heap.w / 2, -heap.h * 2, heap.w), tone(c, -.65));
     for (const Point p : lumps)
         WITH(at(p, size / 20 * rnd(.6, 1.2), jit(25)))
             boulder(20, rnd(18, 28), tone(c, jit(.2)));
