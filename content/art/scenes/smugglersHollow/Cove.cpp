@@ -164,6 +164,8 @@ void beach() {
     rubble({-30, 424, 150, 34}, CLIFF, 17);
     rubble({284, 424, 170, 32}, CLIFF, 16);
     puddle({560, 570, 230, 44}, "#58a8e0");
+    rubble({540, 590, 70, 16}, CLIFF, 11);
+    rubble({740, 596, 70, 16}, CLIFF, 12);
     pebbles({0, 446, 460, 40}, 40, mix(CLIFF, STRAND, .4), 5);
     pebbles({100, 520, 700, 220}, 120, mix(CLIFF, STRAND, .5), 5);
     litter({300, 500, 500, 160}, 60, "#388868", 20, 3);
@@ -208,7 +210,7 @@ void campfire() {
 
 void cargo() {
     teaChest(VIEW, {40, 470, 96, 72}, 70, "#38806c", "TEA");
-    oddments(96, 464, 56, 26);
+
     cask(376, 512, 62, 70);
     bale({272, 486, 70, 48});
     silks(246, 530, 46, 40);
@@ -270,7 +272,7 @@ SCENE(3, 0, "Moonlit Cove") {
     scene.hide("lizard", 132, 170, 50).turn(60).hanging();
     scene.hide("bottle", 294, 236, 46).turn(8);
     scene.hide("blunderbuss", 196, 260, 84).turn(-4);
-    scene.hide("tricorn", 74, 296, 52).turn(-8).tint(MOONLIGHT, .12);
+    scene.hide("strawHat", 74, 296, 48).turn(-8);
     scene.hide("conch", 26, 376, 42);
     hang(scene, "horseshoe", 268, 304, 30).turn(176);
     scene.hide("shovel", 112, 448, 92).turn(10);
@@ -279,7 +281,8 @@ SCENE(3, 0, "Moonlit Cove") {
     scene.hide("frog", 400, 343, 36);
     scene.hide("pineapple", 70, 466, 52).turn(-12);
     scene.hide("key", 196, 508, 40).turn(24).lying();
-    scene.hide("slingshot", 304, 488, 44).turn(70).lying(.85);
+    scene.hide("slingshot", 1064, 436, 40).turn(-24);
+    scene.hide("die", 304, 486, 24).turn(14);
     scene.hide("compass", 378, 450, 34).lying(.8);
     scene.hide("crab", 442, 530, 44);
     scene.hide("bat", 560, 112, 46).turn(-14).afloat();
@@ -298,7 +301,7 @@ SCENE(3, 0, "Moonlit Cove") {
     dangle(scene, "fish", 1126, 258, 272, 50);
     scene.hide("dynamite", 1152, 422, 50).turn(-6);
     scene.hide("boot", 1196, 514, 46).turn(-8);
-    scene.hide("lobster", 984, 512, 58).turn(-10).lying(.85);
+    scene.hide("lobster", 994, 516, 54).turn(-10).lying(.85);
     scene.hide("octopus", 776, 506, 50).afloat();
     scene.hide("umbrella", 632, 500, 72).turn(24);
     scene.paint(skiffSide);
@@ -306,12 +309,14 @@ SCENE(3, 0, "Moonlit Cove") {
     scene.paint([] { tuft(222, 154, "#58b888", 15), tuft(304, 240, "#58b888", 17); });
     scene.paint([] { tuft(412, 347, "#58b888", 15), tuft(320, 366, "#58b888", 16); });
     scene.paint([] { creeper({146, 150, 16, 80}, 2, "#48a878"); });
-    scene.paint([] { litter({176, 500, 40, 12}, 7, "#388868", 18, 3); });
+    scene.paint([] { pebbles({186, 508, 34, 4}, 3, CLIFF, 5); });
 
     scene.light = [] {
         ambience("#b0c0fc", "#7078c8", {620, 260}, 900);
         pool(486, 110, 260, WHITE);
         pool(200, 400, 250, "#ffe4b8");
+        pool(160, 130, 220, "#e0e8ff", .7);
+        pool(1200, 160, 150, "#e0e8ff", .7);
         pool(1040, 320, 220, "#ffe8c8", .8);
         pool(1120, 470, 180, "#f0e8e8", .6);
         pool(420, 610, 230, "#ffd8a0");

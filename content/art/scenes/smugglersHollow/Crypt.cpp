@@ -74,7 +74,7 @@ void niches() {
         VIEW.cuboid({x - 8, y + 84, 164, 10}, 24, painted(tone(ASHLAR, .3)));
     }
     oddments(96, 153, 78, 52);
-    oddments(294, 147, 54, 42);
+
     oddments(100, 263, 74, 50);
     silks(284, 267, 44, 40);
     oddments(90, 379, 84, 56);
@@ -109,7 +109,7 @@ void stairway() {
     }
     oddments(1210, 346, 70, 56);
     oddments(1130, 436, 56, 40);
-    carpetRoll({1270, 466}, {1204, 420}, 20, "#b83850");
+    carpetRoll({1290, 428}, {1204, 426}, 18, "#b83850");
     candles(1030, 346, 3, 24);
     candles(1240, 406, 4, 30);
     creeper({1030, 90, 40, 130}, 6, IVY);
@@ -210,7 +210,10 @@ void supper() {
     stool(190, 620, 70, 70);
     oddments(330, 470, 56, 56);
     bale({1130, 470, 60, 40});
-    puddle({520, 650, 260, 50}, "#8878d8");
+    WITH(at(650, 680, 1, 0, .3))
+        for (int petal = 0; petal < 12; ++petal)
+            WITH(turned(petal * 30))
+                spot(110, 0, 80, 28, petal % 2 ? ROSE_QUARTZ : AQUA, .8);
     rubble({1040, 560, 260, 80}, ASHLAR, 26);
     for (const auto& [x, lean, upper, lower] :
          Rows<double, double, const char*, const char*>{{80, -8, "BACK", "SOON"}, {1160, 7, "GONE", "FISHING"}})
@@ -237,10 +240,10 @@ SCENE(3, 4, "The Admirals' Crypt") {
     scene.hide("knightsHelmet", 248, 385, 52).turn(6);
     scene.hide("owl", 408, 100, 52);
     hang(scene, "shield", 410, 250, 54).turn(-6);
-    scene.hide("bat", 600, 46, 44).turn(180).tint(SKIN, .3).dangling();
+    scene.hide("bat", 1146, 214, 42).turn(-14).afloat();
     dangle(scene, "bell", 700, 96, 200, 38);
     scene.hide("goblet", 508, 299, 44);
-    scene.hide("scroll", 640, 299, 48);
+    scene.hide("pipe", 640, 299, 44);
     scene.hide("raven", 790, 100, 54).flip();
     hang(scene, "padlock", 792, 300, 32);
     scene.hide("ghost", 900, 176, 58).turn(8).afloat();
@@ -248,7 +251,7 @@ SCENE(3, 4, "The Admirals' Crypt") {
     scene.hide("cheese", 904, 330, 42);
     scene.hide("spider", 190, 62, 34).hanging();
     hang(scene, "handcuffs", 996, 200, 48).turn(70);
-    scene.hide("wreath", 1086, 146, 52).hanging();
+    hang(scene, "wreath", 600, 24, 48);
     scene.hide("cat", 1166, 286, 56);
     hang(scene, "medal", 1246, 204, 42);
     scene.hide("pumpkin", 1096, 346, 44);
@@ -258,7 +261,7 @@ SCENE(3, 4, "The Admirals' Crypt") {
     scene.hide("snake", 1226, 520, 50);
     scene.hide("bone", 1090, 516, 46).turn(14).lying();
     scene.hide("shovel", 1000, 532, 92).turn(-14);
-    scene.hide("fiddle", 928, 508, 64).turn(64);
+    scene.hide("pineapple", 930, 508, 50).turn(-6);
     scene.hide("rose", 704, 414, 50).turn(80);
     scene.hide("pocketWatch", 446, 456, 34).lying(.85);
     scene.hide("dagger", 690, 468, 52).turn(8).lying(.8);
@@ -281,6 +284,8 @@ SCENE(3, 4, "The Admirals' Crypt") {
         pool(960, 670, 130, "#ffdca0");
         pool(830, 240, 220, "#ffd498");
         pool(630, 450, 250, "#e0ffec");
+        pool(1090, 490, 220, "#e0f0ff", .7);
+        pool(650, 680, 160, WHITE, .6);
         pool(1130, 330, 230, "#e8f0ff", .8);
     };
     scene.glow = [] {

@@ -11,7 +11,7 @@ constexpr Colour CAVE = "#586098", VELVET = "#c02848", PAINTWORK = "#287880";
 void cave() {
     strata({{-200, -200}, {1480, -200}, {1480, 600}, {-200, 600}}, CAVE, 48);
     cobbles({-20, 420, WIDTH + 40, 340}, "#806890", 50, 110);
-    vein({{0, 110}, {130, 70}, {300, 120}}, 7, AMETHYST);
+
     fringe({{-10, -6}, {640, -10}, {1290, -6}}, 90, CAVE);
     VIEW.shelf(20, 170, 250, 40, WOOD);
     oddments(84, 168, 80, 58);
@@ -132,7 +132,7 @@ void feast() {
     cushion(870, 540, 96, TEAL);
     cushion(414, 544, 88, PLUM);
     looseCoins({300, 520, 700, 220}, 170);
-    hoard({{1090, 590}, {1170, 520}, {1240, 500}, {1300, 510}}, 640, .05);
+    hoard({{1040, 650}, {1110, 590}, {1170, 524}, {1240, 500}, {1300, 510}}, 660, .05);
     hoard({{-20, 620}, {110, 600}, {260, 660}, {430, 770}}, 780, -.1);
     put([] { props::coffer([] { props::coins(120, 44, 50); }, VELVET, GOLD); }, 900, 760, 1.5, -6);
     hoard({{760, 780}, {960, 736}, {1140, 650}, {1300, 620}}, 780, -.1);
@@ -174,23 +174,30 @@ SCENE(3, 5, "The Smuggler King") {
     hang(scene, "key", 776, 312, 42).turn(90);
     scene.hide("crown", 644, 368, 54).turn(-8);
     scene.hide("sceptre", 742, 438, 76).turn(-14);
-    scene.hide("slipper", 600, 472, 46);
+    scene.hide("slipper", 600, 472, 46).hue(-140);
     scene.hide("ring", 690, 500, 26).turn(14);
     scene.hide("magicLamp", 522, 498, 50).flip();
     scene.hide("fan", 790, 500, 48).turn(-14);
     scene.hide("crystalBall", 872, 522, 44);
-    scene.hide("scales", 948, 354, 54);
+    scene.hide("hourglass", 948, 354, 44);
     scene.hide("fiddle", 1040, 346, 80).turn(20);
     scene.hide("pineapple", 1130, 298, 50);
     scene.hide("perfume", 1192, 213, 40);
     hang(scene, "handMirror", 1190, 84, 56).turn(170);
     scene.hide("rockingHorse", 1230, 356, 66).turn(-8);
-    scene.hide("trumpet", 1040, 426, 62).turn(-20);
-    scene.hide("seahorse", 1248, 450, 44).turn(24);
+    scene.hide("umbrella", 1046, 446, 62).turn(-20);
+    scene.hide("lobster", 1240, 452, 52).turn(-14);
     scene.hide("goldBar", 990, 504, 46);
     scene.hide("chessKnight", 1070, 504, 40);
-    for (const Point p :
-         Points{{60, 262}, {296, 348}, {70, 362}, {280, 410}, {400, 410}, {1040, 346}, {1230, 356}, {1248, 450}})
+    for (const Point p : Points{{60, 262},
+                                {296, 348},
+                                {70, 362},
+                                {280, 410},
+                                {400, 410},
+                                {1040, 346},
+                                {1230, 356},
+                                {130, 300},
+                                {346, 440}})
         bury(scene, p.x, p.y);
 
     scene.light = [] {
@@ -198,6 +205,8 @@ SCENE(3, 5, "The Smuggler King") {
         pool(312, 220, 280, "#ffecc8", .85);
         pool(970, 220, 280, "#ffecc8", .85);
         pool(640, 340, 260, "#fff8e8");
+        pool(130, 330, 240, "#ffecd8", .6);
+        pool(1170, 340, 240, "#ffecd8", .6);
     };
     scene.glow = [] {
         pool(312, 172, 100, ORANGE, .5);

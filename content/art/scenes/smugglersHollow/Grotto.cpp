@@ -195,7 +195,7 @@ SCENE(3, 3, "Crystal Grotto") {
     scene.hide("starfish", 322, 510, 38).turn(20).lying(.8);
     scene.hide("oyster", 464, 530, 40);
     scene.hide("bat", 500, 166, 48).turn(12).afloat();
-    scene.hide("butterfly", 716, 226, 34).turn(24).afloat();
+    scene.hide("butterfly", 722, 228, 34).turn(24).hue(170).afloat();
     scene.hide("dragonfly", 458, 270, 44).turn(-30).afloat();
     scene.paint([] { line("M424 90V170", WHITE, .8, .7); });
     scene.hide("spider", 424, 160, 36).dangling();
@@ -225,13 +225,15 @@ SCENE(3, 3, "Crystal Grotto") {
     scene.paint([] { shards({500, 388, 44, 3}, 3, 15, ROSE_QUARTZ); });
     scene.paint([] { moss({1176, 322, 50, 6}, 22, "#48c8a0"); });
     scene.paint([] { moss({134, 508, 56, 6}, 22, "#48c8a0"); });
-    scene.paint([] { toadstools(1024, 330, 22, AQUA); });
 
     scene.light = [] {
         ambience("#e0d8ff", "#8070c0", {640, 300}, 900);
         pool(640, 280, 330, "#e8ffff");
         pool(1130, 440, 210, "#fff0d0");
         pool(170, 330, 250, "#ffe0ff", .7);
+        for (const double x : {110, 330, 960, 1170})
+            pool(x, 680, 150, WHITE, .8);
+        pool(120, 140, 170, "#ffe0ff", .7);
         pool(1090, 190, 190, "#ffe0ff", .7);
     };
     scene.glow = [] {

@@ -134,13 +134,13 @@ void staging() {
     VIEW.shelf(440, 330, 120, 30, WOOD);
     oddments(478, 326, 44, 44);
     notice(420, 262, 30, -8);
-    chain({548, 96}, {552, 220}, 9);
+    chain({470, 100}, {590, 110}, 8, RAIL, 22);
     for (const double x : {476, 492, 510})
         spar({x - 12, 440}, {x + jit(8), 364 + jit(8)}, 12, tone(WOOD, jit(.2)));
     rubble({40, 420, 190, 60}, OCHRE, 19);
     cask(420, 476, 66, 76, OAK);
-    ropeHeap(478, 480, 56);
-    brokenPlank({270, 500}, {400, 492}, 13, OAK);
+    rubble({456, 456, 56, 22}, OCHRE, 11);
+    brokenPlank({250, 488}, {380, 478}, 12, OAK);
     cask(126, 530, 44, 50, "#a83830");
     twine({{610, 110}, {690, 134}, {780, 112}, {870, 136}, {950, 112}}, 1.6, IRON);
     lamp(780, 110, 44);
@@ -157,7 +157,8 @@ void workbench() {
     notice(1226, 176, 34, 6);
     WITH(turned(-4, {1110, 270})) {
         form(rect(1076, 244, 66, 50), PAPER, 1.5, .7);
-        line("M1082 254h22v14h26M1104 268v18h-16M1118 268v-16h16M1118 268v18h18", BLUE, 1.6);
+        line("M1082 252q20 0 22 14t30 20M1104 266q-14 6 -18 20M1112 277q4 -20 16 -21", BLUE, 1.6);
+        line("M1128 251l8 8m0 -8l-8 8", RED, 2);
     }
     for (const double x : {1150, 1162, 1174, 1186}) {
         tube(path("M{} 176v{}", x, rnd(20, 32)), RAIL, 3, .6);
@@ -203,8 +204,8 @@ SCENE(3, 2, "The Old Mine") {
     scene.hide("boot", 238, 207, 44);
     scene.hide("kettle", 348, 207, 44);
     scene.hide("canary", 208, 150, 36);
-    scene.hide("bat", 884, 166, 44).turn(10).tint(SKIN, .15).afloat();
-    dangle(scene, "spider", 232, 228, 290, 34);
+    scene.hide("bat", 838, 200, 46).turn(10).afloat();
+    scene.hide("spider", 78, 384, 34).turn(20).hanging();
     dangle(scene, "bucket", 510, 96, 150, 50);
     scene.hide("fossil", 452, 146, 36).turn(30).tint(OCHRE, .2).hanging();
     hang(scene, "coil", 82, 244, 48).turn(70);
@@ -216,14 +217,14 @@ SCENE(3, 2, "The Old Mine") {
     scene.hide("skull", 132, 424, 36).turn(-16);
     scene.hide("mole", 70, 532, 50);
     scene.hide("wheelbarrow", 216, 534, 96);
-    scene.hide("scorpion", 340, 528, 46).flip();
+    scene.hide("scorpion", 340, 534, 44).flip();
     scene.hide("bone", 462, 520, 44).turn(-18).lying();
     scene.hide("goldBar", 610, 402, 42).turn(14);
     hang(scene, "horseshoe", 690, 440, 32).turn(160);
     hang(scene, "bell", 600, 196, 38);
     scene.hide("slingshot", 640, 80, 46).turn(-70);
     dangle(scene, "birdcage", 700, 134, 156, 56);
-    scene.hide("hen", 916, 80, 50);
+    scene.hide("duck", 916, 80, 48);
     scene.hide("frog", 878, 392, 32).flip();
     scene.hide("shovel", 948, 448, 96).turn(8);
     scene.hide("anvil", 892, 486, 62).flip();
@@ -249,6 +250,9 @@ SCENE(3, 2, "The Old Mine") {
         pool(190, 280, 310, "#ffecc0");
         pool(1060, 280, 290, "#ffecc0");
         pool(620, 440, 240, "#fff0d8", .8);
+        pool(170, 480, 230, "#ffe4c8", .8);
+        pool(1120, 660, 170, "#d8fff8");
+        pool(80, 620, 120, "#d8fff8");
     };
     scene.glow = [] {
         pool(790, 256, 130, "#20c8c0", .4);

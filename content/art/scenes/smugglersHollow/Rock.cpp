@@ -141,19 +141,25 @@ void strata(const Points& outline, Colour c, double thickness) {
 }
 
 void vein(const Points& through, double width, Colour c) {
-    Points seam = spline(through, width * 2.4);
-    for (Point& p : seam)
-        p = p + Point{jit(width), jit(width)};
-    for (std::size_t i = 1; i < seam.size(); ++i) {
-        const Point p = seam[i], twig = p + polar(width * rnd(2, 5), rnd(0, 360));
-        line(poly({seam[i - 1], p, twig, twig + Point{jit(12), jit(12)}}, false), SHADE, 1.6, .55);
-        fill(lens(seam[i - 1], p, width * rnd(.2, .9)), tone(c, -.15), 1, SHADE, .8);
-        if (chance(.6))
-            continue;
-        spot(p, width * 4, width * 4, c, .35);
-        fill(poly(ring(p.x, p.y, width * 1.7, width * 1.2, 7, .3)), SHADE, .7);
-        shards({p.x - width, p.y, width * 2, width * .7}, 4, width * 2, c);
+    Points upper, lower;
+    const Points seam = spline(through, width * 1.8);
+    for (std::size_t i = 0; i < seam.size(); ++i) {
+        const double swell = std::sin(PI * i / (seam.size() - 1)) * rnd(.2, 1.2) * width;
+        const Point p = seam[i] + Point{0, jit(width * .7)}, twig = p + polar(width * rnd(2, 5), rnd(0, 360));
+        upper.push_back(p - Point{jit(3), swell});
+        lower.push_back(p + Point{jit(3), swell});
+        spot(p, width * 4, width * 4, c, .14);
+        line(poly({p, twig, twig + Point{jit(12), jit(12)}}, false), i % 3 ? SHADE : c, 1.3, .5);
     }
+    Points outline = upper;
+    outline.insert(outline.end(), lower.rbegin(), lower.rend());
+    line(poly(outline), SHADE, 4, .6);
+    for (std::size_t i = 1; i < seam.size(); ++i) {
+        fill(poly({upper[i - 1], upper[i], lower[i - 1]}), tone(c, rnd(0, .6)));
+        fill(poly({upper[i], lower[i], lower[i - 1]}), tone(c, -rnd(.1, .5)));
+    }
+    for (std::size_t i = 3; i + 2 < seam.size(); i += 4 + roll(4))
+        shards({lower[i].x - width, lower[i].y - 2, width * 2, 2}, 3, width * 2.4, c);
 }
 
 void druse(Point root, double size, Colour c, double lean) {
@@ -189,7 +195,7 @@ void moss(Box area, int count, Colour c) {
 void puddle(Box area, Colour c) {
     const Path rim = curve(ring(area.centre().x, area.centre().y, area.w / 2, area.h / 2, 13, .22), true);
     for (const double width : {20, 12, 5})
-        line(rim, SHADE, width, .14);
+        line(rim, SHADE, width, .08);
     WITH(clipped(rim)) {
         fill(rim, linear({tone(c, -.6), c, tone(c, .3)}));
         for (int ripple = 0; ripple < area.w / 14; ++ripple)

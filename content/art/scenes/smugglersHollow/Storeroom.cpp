@@ -29,8 +29,9 @@ void vault() {
             dashed(archway({a.x, a.y, b.x - a.x, b.y - a.y}), tone(c, -.4), (b.x - a.x) / 12, "9 2", 1, BUTT);
         }
         fill("M604 414L686 278H754L836 414Z", linear({"#70e8d0", "#187888", "#104860"}));
-        put([] { cask(0, 0, 40, 46); }, 770, 340, .7, 16);
-        spot(768, 340, 30, 8, "#208890", 1);
+        WITH(clipped(rect(730, 290, 70, 50)), turned(16, {762, 340}))
+            cask(762, 354, 32, 38);
+        line(ell(762, 340, 22, 3), "#d8fff8", 1.4, .7);
         glitter({660, 280, 120, 130}, "#d8fff8");
         for (const double x : range(618, 836, 26))
             tube(path("M{} 130V226", x), IRON, 5);
@@ -122,7 +123,7 @@ void racks() {
 void tallyDesk() {
     VIEW.table({930, 470, 330, 140}, 150, "#b87840");
     hungCloth({1130, 466}, {1210, 466}, 76, TEAL, GOLD);
-    papers({980, 446, 150, 14}, 6, 42);
+    papers({1060, 450, 70, 12}, 4, 38);
     candles(1090, 446, 3, 30);
     stool(1040, 660, 88, 112);
     papers({880, 610, 300, 80}, 6, 50);
@@ -176,11 +177,11 @@ SCENE(3, 1, "The Secret Store") {
     scene.hide("fiddle", 70, 146, 76).turn(76);
     scene.hide("elephant", 230, 134, 52);
     scene.hide("vase", 306, 208, 56);
-    scene.hide("topHat", 384, 160, 44).turn(8);
+    scene.hide("topHat", 384, 165, 44).turn(4);
     dangle(scene, "ham", 150, 62, 72, 52).turn(70);
-    scene.hide("bat", 350, 62, 46).turn(180).tint(SKIN, .2).dangling();
+    scene.hide("bat", 716, 268, 44).turn(-12).afloat();
     hang(scene, "handcuffs", 32, 246, 48).turn(20);
-    scene.hide("funnel", 190, 340, 40).turn(172);
+    scene.hide("funnel", 190, 340, 40).turn(172).tint(GOLD, .25);
     scene.hide("globe", 300, 364, 56);
     scene.hide("pumpkin", 398, 390, 46);
     hang(scene, "padlock", 392, 262, 32);
@@ -197,7 +198,7 @@ SCENE(3, 1, "The Secret Store") {
     hang(scene, "corkscrew", 588, 292, 42).turn(6);
     scene.hide("snail", 856, 262, 36).turn(-80).hanging();
     scene.hide("scales", 618, 470, 58);
-    scene.hide("fan", 730, 504, 52).turn(14).lying(.8);
+    scene.hide("fan", 730, 504, 52).turn(14).hue(-140).lying(.8);
     scene.hide("bananas", 838, 472, 50);
     scene.hide("blunderbuss", 990, 100, 86).turn(-5);
     scene.hide("perfume", 1012, 181, 40);
@@ -208,21 +209,21 @@ SCENE(3, 1, "The Secret Store") {
     scene.hide("bottledShip", 1152, 228, 62);
     scene.hide("mask", 1240, 326, 48).turn(-10);
     scene.hide("quill", 952, 456, 54);
-    scene.hide("spectacles", 1026, 466, 42).turn(-8).lying(.85);
+    scene.hide("spectacles", 1006, 464, 44).turn(-8).lying(.85);
     scene.hide("abacus", 1160, 458, 48).turn(3);
     scene.hide("purse", 1222, 466, 40);
     scene.paint([] { litter({256, 482, 260, 30}, 36, STRAW, 17, 1.8); });
     scene.paint([] { silks(1262, 328, 40, 14); });
     scene.paint([] { oddments(960, 263, 28, 22); });
     scene.paint([] { oddments(1028, 344, 22, 26); });
-    scene.paint([] { papers({1040, 460, 10, 4}, 1, 30); });
 
     scene.light = [] {
         ambience("#b8a0c0", "#68609c", {660, 300}, 900);
         pool(720, 110, 300, "#ffe4b0", .85);
         pool(720, 330, 220, "#c0fff0");
         pool(1080, 380, 310, "#ffe4b0");
-        pool(200, 300, 300, "#ffdcb8", .7);
+        pool(190, 250, 330, "#ffe4c8", .9);
+        pool(1180, 130, 170, "#ffe4c8", .6);
         pool(440, 480, 200, "#e0ecff", .9);
     };
     scene.glow = [] {
