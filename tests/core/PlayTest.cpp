@@ -59,8 +59,22 @@ TEST_F(Playing, AutosavesEveryFiveMinutesAndOnABareExitingNotice) {
     EXPECT_EQ(goldAfterACrash(), 33);
 }
 
+TEST_F(Playing, WhatIsPaidWithoutTheFocusIsSavedAtTheCloseAndTheTimeAwayStillCounts) {
+    player().updateEnergy(-5);
+    app().setActive(false);
+    player().updateGold(75);
+    const int gold = player().gold();
+    driver.shiftWallClock(400);
+    playAgain();
+    EXPECT_EQ(player().gold(), gold);
+    EXPECT_EQ(player().energy(), 12);
+}
+
 TEST_F(Playing, TheIslandAlternatesItsTracksAndRemembersTheMusicSwitch) {
-    SoundManager::instance().changeMusicVolume(false);
+    for (const char* button : {"hud_menu_show_off", "hud_menu_set_off", "hud_menu_music_off"}) {
+        driver.tap(button);
+        driver.wait(1);
+    }
     for (const std::string next : {"music_menu", "music_scene"})
         driver.waitUntil([&] { return track().soundName() == next; }, next, 200);
     playAgain();

@@ -4,6 +4,8 @@
 #include "game/island/IsometricCamera.h"
 #include "game/island/IsometricSquare.h"
 #include "game/objects/GameResource.h"
+#include "game/objects/buildings/GameBuilding.h"
+#include "game/objects/figures/GamePirate.h"
 #include "game/objects/figures/PlayerObject.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "support/IslandTest.h"
@@ -65,6 +67,13 @@ TEST_F(View, AGlideHidesTheHudAndALaterOneReplacesIt) {
     EXPECT_FALSE(island().blockMoving());
 }
 
+TEST_F(View, AGlideThatEndsOnAnotherScreenLeavesTheHudOff) {
+    island().moveCameraToSquare(20, 20, 2);
+    GameManager::instance().addGameMap();
+    driver.wait(3);
+    EXPECT_FALSE(currentHud()->isOnStage());
+}
+
 TEST_F(View, OnlyWhatIsInViewIsDrawnBackToFront) {
     const GameObjectSprite* behind = put("t_1", {43, 9}, 1);
     const GameObjectSprite* before = put("t_1", {45, 11}, 1);
@@ -84,6 +93,31 @@ TEST_F(View, WavesBreakOnOneSideOfTheVisibleShore) {
         EXPECT_EQ(island().surfaceObjects()->numChildren(), 5);
         EXPECT_NE(driver.sees("wave_0"), driver.sees("wave_1"));
     }
+}
+
+TEST_F(View, UnderTheMarketTheWavesStandStillWhileThePiratesWalk) {
+    const GamePirate* pirate = as<GameBuilding>(put("b1_1", {42, 11}, 4)->gameObject())->pirate();
+    const auto frames = [] {
+        std::vector<int> shown;
+        for (const auto& wave : island().surfaceObjects()->children())
+            shown.push_back(as<AnimatedObject>(wave)->currentFrame());
+        return shown;
+    };
+    island().update();
+    driver.tap("hud_menu_show_off");
+    driver.wait(1);
+    driver.tap("hud_menu_mar_off");
+    const auto before = frames();
+    ASSERT_FALSE(before.empty());
+
+    const Point start = pirate->xy();
+    driver.waitUntil([&] { return pirate->xy() != start; }, "the pirate's walk");
+    island().update();
+    driver.wait(7);
+    EXPECT_EQ(frames(), before);
+
+    driver.key(Key::Back);
+    driver.waitUntil([&] { return frames() != before; }, "the waves", 2);
 }
 
 class Clearing : public IslandTest {

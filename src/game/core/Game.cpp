@@ -78,12 +78,7 @@ void Game::closeGame() {
         _gameScene->destroy();
         _gameScene = nullptr;
     }
-    if (_currentPlayer) {
-        // The registry holds this profile's island, and a new profile must start from the untouched one.
-        XMLContainer::instance().setDictXml("worldMap.xml",
-                                            DataManager::loadXML(DataManager::xmlDir() + "worldMap.xml"));
-        _currentPlayer.destroyAndReset();
-    }
+    _currentPlayer.destroyAndReset();
 }
 
 void Game::closeAdventure() {

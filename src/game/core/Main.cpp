@@ -52,16 +52,15 @@ bool Main::startServices() {
     DataManager::init();
     if (!XMLContainer::instance().init())
         return false;
-    // Texts and pictures come before the profile, because damaged saves are reported as it opens.
+    DataManager::instance().loadConfig();
+    GameObjectFabric::init();
+    Device::init();
+    Device::lightsOut(LIGHTS_OUT_MILLISECONDS);
+    Social::init(app().setting("facebookAppId"), app().setting("twitterApiKey"), app().setting("twitterSecretKey"));
     TextFormatsGenerator::init();
     StringConverter::init();
     GraphicsLoader::instance().init(DataManager::libDir());
     LyricsManager::init();
-    Device::init();
-    Device::lightsOut(LIGHTS_OUT_MILLISECONDS);
-    DataManager::instance().loadConfig();
-    GameObjectFabric::init();
-    Social::init(app().setting("facebookAppId"), app().setting("twitterApiKey"), app().setting("twitterSecretKey"));
 
     EventDispatcher& notices = app().notices();
     notices.addListener(Event::EXITING, this, &Main::onExiting);
@@ -218,9 +217,9 @@ void Main::onDeactivated() {
 
 void Main::onExiting() {
     log::debug(2, "Exiting");
-    // The island and an open scene save when the focus goes.
-    if (_hasFocus)
-        onDeactivated();
+    // The island and an open scene save when the focus goes. They save again if it went earlier, since the game does
+    // not stand still behind other windows: it may have finished loading, or paid a reward.
+    onDeactivated();
     Quorvex::destroy();
     app().quit();
 }

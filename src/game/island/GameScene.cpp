@@ -11,7 +11,6 @@
 #include "game/objects/GameObject.h"
 #include "game/objects/figures/AnimalsManager.h"
 #include "game/objects/figures/PlayerObject.h"
-#include "game/objects/views/FloatingText.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/player/Player.h"
 #include "game/player/SaveManager.h"
@@ -63,13 +62,14 @@ void GameScene::onDestroy() {
     _waves.destroyAndReset();
     _toolTipManager->destroy();
 
-    for (const auto& drop : _dropLayer ? _dropLayer->children() : std::vector<Ref<DisplayObject>>())
-        drop->destroy();
+    for (const Sprite* layer : {dropLayer(), getLayerByKey("floatingTexts")})
+        for (const auto& child : layer ? layer->children() : std::vector<Ref<DisplayObject>>())
+            child->destroy();
     for (const auto& square : _squares)
         square->destroy();
     _tempObject.destroyAndReset();
     _shipObject.destroyAndReset();
-    GameManager::destroyVectors(_specialItems, _floatingTexts);
+    GameManager::destroyVectors(_specialItems);
     for (const auto& [name, prototype] : _prototypes)
         prototype->destroy();
 

@@ -12,7 +12,6 @@ namespace game {
 class AnimatedObject;
 class Award;
 class ClickAction;
-class FloatingText;
 class GameDisplayObject;
 class GameObject;
 class GameObjectSprite;
@@ -65,8 +64,8 @@ public:
     GameObjectSprite* shipObject() const { return _shipObject.get(); }
     void setShipObject(GameObjectSprite* view);
 
-    /// "surfaceImage", "tempSurface", "surfaceObjects", "objects", "tempObject", "drop", "toolTip" or "animals"; null
-    /// while there are no layers.
+    /// "surfaceImage", "tempSurface", "surfaceObjects", "objects", "tempObject", "drop", "floatingTexts", "toolTip" or
+    /// "animals"; null while there are no layers.
     Sprite* getLayerByKey(std::string_view key) const;
     Sprite* dropLayer() const { return _dropLayer; }
     Sprite* toolTipLayer() const { return _toolTipLayer; }
@@ -314,7 +313,6 @@ private:
     Rect _groundBounds;
     Rect _sceneRect;
     std::vector<Ref<GameDisplayObject>> _renderObjects;
-    std::vector<Ref<FloatingText>> _floatingTexts;
     double _lastSortTime = 0;
     bool _movingScene = false;
     bool _zooming = false;

@@ -24,6 +24,7 @@ namespace {
 constexpr int ROWS_PER_STEP = 31;
 constexpr int GROUND_TILES = 8;
 constexpr Color OPEN_SEA = 0x0d8cc6;
+constexpr double MARKS_ALPHA = 0.7;
 constexpr std::string_view TUTORIAL_PREFIX = "tut_";
 
 } // namespace
@@ -67,12 +68,16 @@ void GameScene::createLayers() {
     _sea->add<Shape>(Rect{0, 0, 1, 1}, OPEN_SEA);
     _surfaceImage = add<LargeBitmapSprite>(GROUND_TILES, GROUND_TILES);
     _surfaceImage->setName("surfaceImage");
-    _tempSurface = addLayer("tempSurface");
     _surfaceObjects = addLayer("surfaceObjects");
     _objectsLayer = addLayer("objects");
     _objectsLayer->setTakesInput(false);
     _tempObjectLayer = addLayer("tempObject");
+    // The marks lie over the object being placed, whose own base would hide them.
+    _tempSurface = addLayer("tempSurface");
+    _tempSurface->setAlpha(MARKS_ALPHA);
+    _tempSurface->ignoreInput();
     _dropLayer = addLayer("drop");
+    addLayer("floatingTexts");
     _toolTipLayer = addLayer("toolTip");
     addLayer("animals");
 }

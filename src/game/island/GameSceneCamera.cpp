@@ -95,7 +95,9 @@ void GameScene::moveCameraToSquare(int i, int j, double seconds, bool blockMovin
 }
 
 void GameScene::endGlide(bool blockMoving) {
-    GameManager::addHud();
+    // The quest panel stays in reach during a glide, and may have led to another screen by now.
+    if (isOnStage() && !GameManager::instance().isSwitching())
+        GameManager::addHud();
     _movingScene = false;
     _blockMoving = blockMoving;
     ClickAction::setIsAction(isWorkBarRunning());

@@ -9,7 +9,6 @@
 #include "game/objects/figures/AnimalsManager.h"
 #include "game/objects/figures/GamePirate.h"
 #include "game/objects/figures/PlayerObject.h"
-#include "game/objects/views/FloatingText.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/objects/views/LargeBitmapSprite.h"
 #include "game/quests/tutorial/TutorialManager.h"
@@ -59,7 +58,6 @@ void GameScene::clipScene() {
     AnimalsManager::addRenderedAnimals(_renderObjects);
     for (const GridPoint square : visibleSquares(CULLING_MARGIN))
         collectSquare(*getSector(square));
-    _renderObjects.insert(_renderObjects.end(), _floatingTexts.begin(), _floatingTexts.end());
 
     if (ClickAction::isBuilding())
         return;

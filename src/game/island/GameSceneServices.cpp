@@ -41,20 +41,15 @@ void GameScene::collectAllDrops() {
 }
 
 void GameScene::addFloatingText(GameObjectSprite* view, const std::string& text, const std::string& style) {
-    const auto floating = make<FloatingText>();
+    const auto floating = getLayerByKey("floatingTexts")->add<FloatingText>();
     const Bitmap& picture = *view->contentBitmap();
-    floating->setSector(view->sector());
     floating->setXY(view->sector()->worldPosition() + picture.xy() + Point{picture.width() / 2, 0});
     floating->addListener(GameEvent::NO_FLOATING_TEXTS, this, &GameScene::eventStopFloating);
-    _floatingTexts.push_back(floating);
     floating->addText(text, style);
-    update();
 }
 
 void GameScene::eventStopFloating(Event& event) {
-    std::erase_if(_floatingTexts, [&](const auto& floating) { return floating.get() == event.target(); });
     event.target()->destroy();
-    update();
 }
 
 void GameScene::feedAllResidential() {

@@ -2,6 +2,7 @@
 
 #include "game/core/Constants.h"
 #include "game/core/graphics/AnimatedObject.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
 #include "game/objects/views/Waves.h"
@@ -14,6 +15,11 @@ constexpr int WAVE_FRAMES = 17;
 constexpr int WAVE_FRAMES_IN_LINE = 15;
 constexpr int CENTERED = 5;
 
+/// A window suspends the animations beneath it, and neither a new set of waves nor a redraw may undo that.
+bool isHeldByWindow(const Waves* wave) {
+    return wave->animatedObject() && wave->animatedObject()->paused() && !PopupManager::instance().isEmptyQueue();
+}
+
 } // namespace
 
 ShoreWaves::ShoreWaves(GameScene* scene) : _scene(scene) {}
@@ -24,6 +30,8 @@ void ShoreWaves::onDestroy() {
 }
 
 void ShoreWaves::makeWaves() {
+    if (std::ranges::any_of(_waves, isHeldByWindow))
+        return;
     removeWaves();
     std::vector<GridPoint> alongI = placesFacing({1, 0});
     std::vector<GridPoint> alongJ = placesFacing({0, 1});
@@ -61,7 +69,8 @@ void ShoreWaves::startWave(GridPoint square) {
     std::erase_if(_waves, [](const auto& wave) { return !wave->animatedObject(); });
     for (const auto& wave : _waves)
         if (wave->position() == square) {
-            wave->animatedObject()->resume();
+            if (!isHeldByWindow(wave))
+                wave->animatedObject()->resume();
             wave->addToParent(_scene->surfaceObjects());
         }
 }

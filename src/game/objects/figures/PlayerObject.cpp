@@ -58,7 +58,8 @@ Xml animationsFile() {
 void PlayerObject::setUp() {
     setSortPos(FIGURE_SORT_POS);
     setChildrenTakeInput(false);
-    _floatingText = add<FloatingText>();
+    // Not a child, or whatever stands in front of the avatar would hide its texts.
+    _floatingText = currentIsland()->getLayerByKey("floatingTexts")->add<FloatingText>();
     _library.load(this, "player", [this] { buildPicture(); });
 }
 
@@ -69,7 +70,12 @@ void PlayerObject::onDestroy() {
 }
 
 void PlayerObject::addFloatingText(const std::string& text, const std::string& style) {
+    placeFloatingText();
     _floatingText->addText(text, style);
+}
+
+void PlayerObject::placeFloatingText() {
+    _floatingText->setXY(xy() + Point{0, _headY});
 }
 
 std::vector<Image> PlayerObject::loadBitmaps(std::string_view name) const {
@@ -101,7 +107,8 @@ void PlayerObject::buildPicture() {
     _objectAnimation->setBitmapOffsetY(FIGURE_FOOT_OFFSET);
 
     play(STANDING, AnimatedObject::ANIM_LOOP_INFINITY);
-    _floatingText->setY(_objectAnimation->bitmap()->y());
+    _headY = _objectAnimation->bitmap()->y();
+    placeFloatingText();
     if (TutorialManager::atStep("start", "action_on_player"))
         lieAsleep();
 }
@@ -208,6 +215,7 @@ int PlayerObject::directionTo(const IsometricSquare& square) const {
 }
 
 void PlayerObject::duringStep() {
+    placeFloatingText();
     GameScene* scene = currentIsland();
     const IsometricSquare* anchor = _path.size() <= 1 ? _currentSquare->refSquare() : nullptr;
     if (!anchor) {

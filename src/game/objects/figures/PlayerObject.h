@@ -63,6 +63,7 @@ private:
     void stepTo(IsometricSquare& square);
     int directionTo(const IsometricSquare& square) const;
     void duringStep();
+    void placeFloatingText();
     bool touches(const GameObjectSprite& view) const;
     void arrive();
 
@@ -70,6 +71,8 @@ private:
     Call _idleTimer;
     AnimationTable _animations;
     Ref<FloatingText> _floatingText;
+    /// The top of the standing picture, from which the texts rise.
+    double _headY = 0;
     std::deque<Weak<IsometricSquare>> _path;
     Weak<IsometricSquare> _currentSquare;
     Weak<IsometricSquare> _lastSquare;
