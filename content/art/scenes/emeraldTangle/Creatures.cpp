@@ -278,7 +278,7 @@ void owl(bool winking) {
 }
 
 void bat(bool flying) {
-    const Colour c = "#8868a8";
+    const Colour c = "#d098b8";
     WITH(turned(flying ? -10 : 180)) {
         if (!flying)
             line("M-4 20v14M4 20v14", SOOT, 2);

@@ -118,10 +118,15 @@ void farTrees(Box area, int count, double girth, Colour c) {
             fill(taper(spline({fork, {lerp(fork.x, tip.x, .7), lerp(fork.y, tip.y, .45)}, tip}, 16), w * .5, w * .2),
                  c);
             Path leaves;
-            for (const Point p : scattered({tip.x - 46, tip.y - 20, 92, 36}, 44))
-                leaves += lens(p, p + polar(rnd(12, 20), rnd(20, 160)), 9);
+            fill(rounded(ring(tip.x, tip.y, 44, 15, 9, .2)), c);
+            for (const Point p : ring(tip.x, tip.y - 4, 44, 15, 46, .3))
+                leaves += lens(p, p + polar(rnd(9, 15), 90 - (p.x - tip.x) * 1.6 + jit(30)), 7);
             fill(leaves, c);
-            line(path("M{} {}q{} {} {} -20", tip.x, tip.y, side * 30, area.h * rnd(.4, .9), side * 80), c, 1.6);
+            Path creeper;
+            const double drop = area.h * rnd(.1, .4), from = tip.x + jit(30);
+            for (const double y : range(0, drop, 5))
+                creeper += lens({from, tip.y + y}, Point{from, tip.y + y} + polar(9, chance(.5) ? 55 : 125), 4.5);
+            fill(creeper + rect(from - .5, tip.y, 1, drop), c);
         }
     }
 }
@@ -215,6 +220,11 @@ void undergrowth(Box area, int count, double size, Haze haze) {
         spot(p.x, p.y - size * .15, size * .8, size * .45, GLOOM, .5 * (1 - haze.amount));
         plant(kind, p.x, p.y, size * rnd(.75, 1.15), haze.over(c), jit(14));
     }
+}
+
+void grass(Box area, int count, Colour c) {
+    for (const Point p : scattered(area, count))
+        fill(blades(p.x, p.y, rnd(6, 13)), leafTone(c, jit(.35)));
 }
 
 void blossom(Box area, int count, Colour c, double size) {

@@ -57,13 +57,14 @@ void waterfall(Point lip, Point foot, double width, double footWidth, Colour c) 
         fill(lens(stream(u, from), stream(u, to), rnd(1, 2 + width * .03), -u * 2),
              streak % 3 ? WHITE : mix(c, BLUE, .5), rnd(.3, .75));
     }
-    for (const Colour foam : {mix(c, WHITE, .45), WHITE}) {
+    for (const Colour foam : {mix(c, WHITE, .2), mix(c, WHITE, .6), WHITE}) {
         Path puffs;
-        for (int puff = 0; puff < 6 + footWidth / 3; ++puff)
-            puffs += ell(foot + Point{jit(footWidth * .62), jit(2 + footWidth * .04)}, rnd(1.5, 3 + footWidth * .06));
+        for (int puff = 0; puff < 6 + footWidth * .7; ++puff)
+            puffs += ell(foot + Point{jit(footWidth * .62), 4 - rnd() * rnd() * (6 + footWidth * .2)},
+                         rnd(1, 2.5 + footWidth * .03));
         fill(puffs, foam, .85);
     }
-    spot(foot, footWidth, footWidth * .45, WHITE, .6);
+    spot(foot, footWidth, footWidth * .4, WHITE, .45);
 }
 
 void mist(Box area, int count, Colour c, double opacity) {

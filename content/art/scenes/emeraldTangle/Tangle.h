@@ -45,6 +45,7 @@ enum Leaf { MONSTERA, TARO, BANANA, FERN, SWORD };
 void plant(Leaf kind, double x, double y, double size, Colour c, double heading = 0);
 /// Plants of every kind, rooted within the area.
 void undergrowth(Box area, int count, double size, Haze haze = {});
+void grass(Box area, int count, Colour c = LEAF);
 /// Small flowers dotted over the area.
 void blossom(Box area, int count, Colour c, double size = 4);
 
