@@ -52,6 +52,11 @@ void Driver::step() {
     _application->refresh();
 }
 
+void Driver::leap(double seconds) {
+    _refreshes += roundToInt(seconds * REFRESHES_PER_SECOND) - 1;
+    step();
+}
+
 void Driver::waitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
     for (int left = roundToInt(seconds * REFRESHES_PER_SECOND); !condition(); --left) {
         if (left <= 0 || !running())

@@ -44,6 +44,8 @@ public:
     void wait(double seconds);
     /// One refresh.
     void step();
+    /// One refresh that comes that many seconds late, as on a very slow machine. Most frames in between are dropped.
+    void leap(double seconds);
     /// Waits until the condition holds. `what` names it in the failure.
     void waitUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 60);
     /// Loses the focus, moves the wall clock on and regains the focus.
