@@ -72,6 +72,7 @@ TEST_F(Configuration, ANameThatLeadsElsewhereIsNoProfileAndDeletesNothing) {
     for (const char* name : {"..", ".", "../save", "Anne/"}) {
         const Xml config = storedConfig();
         config.child("current").set("name", name);
+        config.child("players").child(0).set("name", name);
         DataManager::saveXML(DataManager::configDir(), config);
         driver.restart();
         EXPECT_FALSE(Main::instance().game().playerCreated()) << name;
