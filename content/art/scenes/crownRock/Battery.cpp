@@ -16,7 +16,9 @@ void dawn() {
     cloud(500, 150, 170, "#ffdcb0", "#c888b0");
     ocean({0, 232, WIDTH, 140}, "#9878b0", "#3878b0", "#ffd8b8");
     glitter({230, 234, 140, 110}, "#ffe8a8");
-    put([] { farShip("#584070", "#ffd8c8"); }, 452, 250, .42);
+    farLand({130, 206, 130, 28}, "#b080b0", "#ffc8a0");
+    for (const auto& [x, y, scale] : Rows<double, double, double>{{176, 240, .22}, {508, 240, .26}, {462, 258, .46}})
+        put([] { farShip("#584070", "#ffd8c8"); }, x, y, scale);
 }
 
 void farPalace() {
@@ -33,6 +35,7 @@ void farPalace() {
     }
     for (const double x : range(600, 880, 22))
         foliage({x, 190 + jit(6)}, 13, "#6c8878", 7);
+    spot(720, 250, 260, 130, "#f8b8b0", .55);
 }
 
 void parapet() {
@@ -42,6 +45,12 @@ void parapet() {
         VIEW.cuboid({x, 276, 104, 54}, 90, stones(WALL, 26));
         VIEW.cuboid({x - 4, 270, 112, 11}, 100, painted(tone(WALL, .15)));
     }
+    age({0, 328, WIDTH, 430}, "#583858", .3);
+    fill(rect(0, 326, 890, 80), linear({{0, "#482868", .2}, {1, "#482868", .5}}));
+    longShadows({300, 100}, {{170, 404, 104, 330}, {345, 404, 104, 330}, {520, 404, 104, 380}, {690, 404, 104, 420}});
+    for (const Point p : Points{{400, 610}, {690, 690}})
+        fill(rounded(ring(p.x, p.y, 100, 20, 10, .3)), linear({"#ffd8a8", "#b888c0"}), .7, "#685078", 2);
+    netting({{500, 326}, {600, 274}, {640, 396}, {490, 392}}, 13, HEMP, 10);
     stains({0, 330, 880, 70}, 22, "#587048", 34, .3);
     for (const double x : range(150, 880, 37))
         tuft(x + jit(14), 408, "#789848", rnd(6, 12));
@@ -63,11 +72,18 @@ void sentryBox() {
 
 void keep() {
     clad(Box{872, -10, 420, 450}, stones("#c8a48c", 30));
+    age({872, 0, 410, 440}, "#583848", .35);
+    for (const double y : range(-10, 430, 38))
+        form(rect(866, y, rnd(30, 56), 37, 4), tone(WALL, jit(.1) + .1), 3, .8);
     fill(rect(872, 0, 420, 440), linear({{0, "#ffc070", .35}, {.3, SHADE, 0}, {1, SHADE, .3}}, {1, 0}));
     vault({930, 236, 150, 204}, WALL, [] {
         fill(rect(920, 230, 170, 220), "#402838");
-        spot(1005, 300, 90, 90, "#e08840", .6);
-        for (const Point p : Points{{956, 414}, {1008, 414}, {1060, 414}, {982, 370}, {1034, 370}})
+        clad(Box{920, 230, 170, 220}, bricks("#784840", 13), -.3);
+        spot(1005, 300, 90, 90, "#ffa040", .6);
+        VIEW.shelf(920, 322, 170, 30, OAK);
+        jumble(STORES, 930, 1084, 321, 44);
+        for (const Point p :
+             Points{{956, 414}, {1008, 414}, {1060, 414}, {982, 370}, {1034, 370}, {930, 370}, {1086, 370}})
             tun(p, 26, "#a06840");
     });
     vault({1090, 34, 84, 126}, WALL, [] { clad(Box{1080, 30, 100, 140}, boards(NAVY, 16), -.2); });
@@ -79,9 +95,12 @@ void keep() {
     for (const double x : {846, 1030, 1220})
         timber({x, 96}, {x, 162}, 10, WOOD);
     rope({{846, 102}, {940, 124}, {1030, 102}, {1126, 122}, {1220, 102}, {1290, 116}}, 4);
-    grainSack(1262, 162, 66);
+    jumble(STORES, 920, 1040, 161, 50), jumble(STORES, 1206, 1290, 161, 64);
+    ivy({{876, 0}, {884, 50}, {872, 96}}, 12), ivy({{1290, 180}, {1240, 186}, {1226, 220}}, 12);
+    netting({{1036, 178}, {1130, 178}, {1122, 250}, {1084, 236}}, 12, HEMP, 14);
+    cordage(1204, 190, 52), cordage(896, 310, 70);
     VIEW.shelf(1124, 286, 160, 30);
-    potRow(1204, 285, 80, 40);
+    jumble(STORES, 1164, 1284, 285, 46);
     pikes(1214, 1276, 470, 170, 5);
     timber({1120, 322}, {1290, 322}, 10);
     notice(896, 246, 32, -5);
@@ -123,12 +142,39 @@ void greatGun(Colour carriage) {
     }
 }
 
+void sandbags(double x, double y, double size, int rows) {
+    spot(x, y, size * (rows * .5 + .3), size * .16, SHADE, .6);
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < rows - row; ++i)
+            WITH(at(x + (i - (rows - row - 1) / 2.) * size * .92, y - row * size * .33, size / 100, jit(5))) {
+                const Colour c = tone(SACKING, jit(.16));
+                WITH(formed("M-46 -36Q0 -48 44 -36L56 -40L50 -22Q56 -6 44 -2Q0 6 -46 -2Q-56 -18 -46 -36Z", c, 8))
+                    dashed("M-50 -20Q0 -12 50 -22", tone(c, -.6), 1.4, "4 3", .7);
+            }
+}
+
+void brazier(double x, double y) {
+    smoke({x, y - 110}, {x + 30, y - 240}, 40, "#e8d0e0", .3);
+    spot(x, y, 50, 10, SHADE, .6);
+    WITH(at(x, y)) {
+        tube("M-30 0L-10 -56M30 0L10 -56M0 -56V-6", IRON, 5);
+        blaze(0, -76, 56, 56);
+        WITH(formed("M-38 -84H38L24 -50H-24Z", "#e85820", 0))
+            coals({-60, -100, 120, 50}, 60, 6, true);
+        tube("M-38 -84H38L24 -50H-24ZM-19 -84L-12 -50M0 -84V-50M19 -84L12 -50", IRON, 4);
+    }
+}
+
 void guns() {
+    sandbags(436, 428, 54, 3);
+    jumble(STORES, 140, 230, 440, 56);
+    sandbags(800, 326, 40, 2);
     put([] { greatGun("#40589c"); }, 640, 446, .72);
     shotPile(812, 432, 13, 4);
     put([] { greatGun("#b04038"); }, 306, 552, 1.2);
     cask(62, 560, 104, 112);
-    ropeHeap(170, 600, 130);
+    rags(166, 548, 100, "#8898b8");
+    ropeHeap(250, 640, 150);
 }
 
 void stores() {
@@ -136,31 +182,36 @@ void stores() {
     strongbox(VIEW, {1130, 506, 160, 90}, 110, "#48687c");
     cask(1040, 590, 108, 116, OAK);
     fill(letters(1040, 548, "XX", 26), BONE, .7);
+    hamper(920, 480, 84, [] { heap({-50, -84, 100, 36}, 12, "#585c74"); });
+    jumble(STORES, 640, 900, 640, 84);
     VIEW.table({590, 516, 370, 130}, 170, WOOD);
-    hungCloth({700, 512}, {850, 512}, 56, LINEN, RED);
-    flaskRow(748, 478, 44, 50);
-    potRow(872, 478, 40, 34);
-    stool(540, 660, 84, 120);
+    fill(poly({{690, 464}, {790, 464}, {850, 516}, {720, 516}}), LINEN, 1, ink(LINEN));
+    hungCloth({720, 515}, {850, 515}, 56, LINEN, RED);
+    flaskRow(748, 478, 44, 56), bowlStack(702, 480, 40, 3), bookPile(616, 482, 46, 2), potRow(848, 482, 40, 40);
+    WITH(at(748, 499, 1, 0, .4))
+        plate({}, 32);
+    brazier(532, 640);
 }
 
 void foreground() {
     shotPile(110, 770, 33, 4);
-    for (const Point p : Points{{1000, 770}, {1110, 780}, {1230, 776}, {1056, 716}, {1176, 712}})
-        grainSack(p.x, p.y, 140, jit(14));
-    spar({260, 730}, {600, 676}, 10, PINE);
-    WITH(at(600, 676, 1, -9))
+    sandbags(1130, 770, 130, 4);
+    spot(400, 716, 170, 16, SHADE, .5);
+    spar({230, 738}, {470, 692}, 10, PINE);
+    WITH(at(470, 692, 1, -11))
         form(rect(0, -18, 62, 36, 14), LINEN, 6);
-    cask(790, 790, 140, 130);
+    barrow(760, 790, 230, NAVY, [] { heap({-44, -34, 96, 30}, 7, "#585c74"); });
 }
 
 SCENE(5, 0, "The Gun Battery") {
-    for (const auto part : {dawn, farPalace, parapet, sentryBox, keep, signals, guns, stores, foreground})
+    for (const Draw& part : std::initializer_list<Draw>{dawn, farPalace, parapet, sentryBox, keep, signals,
+                                                        shadowed(guns), shadowed(stores), foreground})
         scene.paint(part);
 
-    scene.hide("weathercock", 128, 100, 60).turn(14);
+    scene.hide("weathercock", 44, 92, 58).turn(-12).afloat();
     scene.hide("lantern", 64, 214, 54).dangling();
     scene.hide("cat", 66, 337, 62);
-    scene.hide("horseshoe", 60, 352, 34).turn(176).hanging();
+    scene.hide("horseshoe", 1132, 60, 36).turn(176).hanging();
     scene.hide("drum", 60, 456, 56);
     scene.hide("sock", 290, 165, 46).dangling();
     scene.hide("fish", 350, 173, 54).dangling();
@@ -173,30 +224,35 @@ SCENE(5, 0, "The Gun Battery") {
     scene.hide("hourglass", 552, 270, 42);
     scene.hide("pelican", 752, 270, 66).flip();
     scene.hide("crab", 482, 324, 40);
-    scene.hide("lifebuoy", 832, 318, 52).hanging();
+    hang(scene, "lifebuoy", 838, 334, 52);
     scene.hide("tricorn", 330, 392, 58).turn(8);
     scene.hide("lizard", 200, 380, 52).turn(12);
     scene.hide("oilCan", 462, 490, 46);
     scene.hide("bucket", 526, 478, 50);
-    scene.hide("teddyBear", 164, 530, 54).turn(-8);
-    scene.hide("hammer", 316, 462, 54).turn(70).hanging();
+    scene.hide("teddyBear", 164, 530, 60).turn(-12);
+    hang(scene, "hammer", 316, 462, 54).turn(70);
     scene.hide("toySoldier", 676, 342, 48);
     scene.hide("trumpet", 890, 162, 62).turn(-4);
     scene.hide("boot", 1064, 162, 48);
-    scene.hide("crossbow", 1236, 22, 66).turn(20).hanging();
+    hang(scene, "crossbow", 1236, 22, 66).turn(20);
     scene.hide("owl", 1030, 96, 48);
-    scene.hide("paintbrush", 1190, 162, 48).turn(14);
-    scene.hide("key", 1168, 190, 46).turn(90).hanging();
-    scene.hide("bomb", 1008, 346, 42);
+    scene.hide("paintbrush", 1180, 162, 52).turn(14);
+    hang(scene, "key", 1160, 196, 46).turn(90);
+    scene.hide("skull", 786, 408, 32).turn(-14);
     scene.hide("mouse", 1146, 285, 38);
     scene.hide("cutlass", 1156, 316, 82).turn(-12).hanging();
-    scene.hide("slingshot", 1134, 424, 48).turn(18).hanging();
+    scene.hide("slingshot", 1130, 402, 52).turn(64).lying(.9);
     scene.hide("kettle", 1040, 478, 52);
     scene.hide("pistol", 1200, 500, 60).lying(.8);
     scene.hide("cards", 646, 510, 48).turn(-10).lying();
-    scene.hide("friedEgg", 740, 510, 42).lying();
+    scene.hide("friedEgg", 748, 508, 42).lying(.62);
     scene.hide("tankard", 822, 498, 44);
-    scene.hide("pipe", 900, 510, 44);
+    scene.hide("pipe", 900, 512, 50);
+
+    scene.paint([] { rags(170, 540, 64, "#8898b8"); });
+    scene.paint([] { sandbags(424, 274, 34, 1); });
+    scene.paint([] { jumble(STORES, 236, 272, 272, 34); });
+    scene.paint([] { ropeHeap(782, 274, 40); });
 
     scene.light = [] {
         ambience("#f4d8d8", "#8070b0", {480, 260}, 950);

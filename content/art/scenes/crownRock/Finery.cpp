@@ -141,17 +141,4 @@ void urn(double x, double y, double height, Colour c) {
     }
 }
 
-void bandbox(double x, double y, double width, double height, Colour c) {
-    const double r = width / 2, dip = width * .1;
-    const auto side = [&](double radius, double from, double to) {
-        return path("M{} {}V{}a{} {} 0 0 0 {} 0V{}Z", x - radius, from, to, radius, dip, 2 * radius, from);
-    };
-    spot(x + 5, y - dip * .5, r * 1.3, dip * 1.6, SHADE, .6);
-    WITH(formed(side(r, y - height, y - dip), c, r * .2))
-        for (const double angle : range(14, 180, 19))
-            line(path("M{} {}V{}", x + polar(r, angle).x, y - height, y), BONE, polar(r * .13, angle).y, .7);
-    form(side(r + 2, y - height, y - height + 9), tone(c, -.2), 2, .8);
-    form(ell(x, y - height, r + 2, dip), tone(c, .25), 0, .8);
-}
-
 } // namespace art::scenes::fort

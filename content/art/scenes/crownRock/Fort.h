@@ -48,8 +48,7 @@ void buttoned(const Path& outline, Box box, Colour c);
 void cushion(double x, double y, double width, Colour c);
 void chandelier(double x, double y, double width);
 void urn(double x, double y, double height, Colour c = MARBLE);
-/// A striped round box with a lid, standing on (x, y). The middle of its lid is at y - height.
-void bandbox(double x, double y, double width, double height, Colour c);
+void bouquet(double x, double y, double height, Colour bloom);
 
 // Garrison
 
@@ -61,5 +60,20 @@ void shotPile(double x, double y, double r, int rows);
 void torch(double x, double y, double scale = 1);
 /// Pikes standing between two places on the floor.
 void pikes(double left, double right, double y, double height, int count);
+
+/// A hank of rope that hangs from (x, y).
+void cordage(double x, double y, double length);
+
+// Dressing
+
+enum Stock { PANTRY, STORES, TOILETTE, DESK, PLUNDER };
+/// Nameless odds and ends, crowded together on a surface at height y.
+void jumble(Stock stock, double left, double right, double y, double height);
+/// Hides a prop on a string from a nail.
+Thing& hang(Scene& scene, const std::string& id, double x, double y, double size);
+/// The drawing with one soft shadow behind all of it. A filter.
+Draw shadowed(Draw draw, Point fall = {7, 6});
+/// Blotches and grit over the area. Two filters.
+void age(Box area, Colour c, double strength);
 
 } // namespace art::scenes::fort

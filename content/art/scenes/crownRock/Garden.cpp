@@ -39,6 +39,31 @@ void flowerBed(Box area, std::initializer_list<Colour> blooms, double size) {
         flower(rnd(area.x, area.right()), rnd(area.y - size, area.bottom()), size * rnd(.7, 1.2), pick(blooms));
 }
 
+void hollyhocks(double left, double right, double y, double height, Colour c) {
+    for (const double x : range(left, right, 17)) {
+        const Point foot{x, y}, tip{x + jit(10), y - height * rnd(.65, 1)};
+        const Colour bloom = tone(c, jit(.3) + .1);
+        line(segment(foot, tip), YEW, 2.5);
+        for (const double t : range(.35, 1, .07))
+            flower(lerp(foot, tip, t).x + jit(4), lerp(foot, tip, t).y, 8.5 - t * 5, bloom);
+    }
+    thicket({left, y - height * .22, right - left, height * .22}, "#409c40", 18);
+}
+
+void gildedPrigg() {
+    const Draw bust = [] { aside([] { put([] { portraits::bust(portraits::PRIGG); }, 640, 146, .56); }); };
+    const Draw shape = [&] {
+        WITH(silhouette(0, 1, WHITE))
+            bust();
+    };
+    WITH(tinted(WHITE, .2), greyed(0))
+        bust();
+    for (const char* mode : {"multiply", "overlay"})
+        WITH(blended(mode), masked(shape))
+            fill(rect(540, 10, 200, 290), linear({"#ffe070", "#f0b030", "#c88020"}, {1, .3}), .85);
+    sparkle(590, 204, 11), sparkle(604, 76, 9);
+}
+
 void palace() {
     fill(rect(0, 0, WIDTH, 300), linear({"#48a0f0", "#d0f0ff"}));
     cloud(330, 70, 240), cloud(980, 60, 280);
@@ -58,6 +83,7 @@ void palace() {
                     fill(rect(x, y, 20, 38), linear({"#5878b8", "#b0d8f8"}));
                 },
                 WHITE, 2.5);
+    spot(640, 190, 420, 190, "#c8e0f8", .5);
     for (const double x : {20, 130, 240, 1040, 1150, 1260})
         for (const Point p : ring(x, 130 + jit(20), 44, 60, 6, .3))
             foliage(p, 48, tone("#58a858", jit(.2)), 15);
@@ -72,15 +98,24 @@ void grounds() {
                    lerp(VIEW.vanishing, {x, 752}, .12)}),
              JUNGLE, .12);
     ground(poly({{590, 280}, {690, 280}, {900, 760}, {380, 760}}) + ell(640, 500, 330, 110), "#ecd4a4");
-    for (int i = 0; i < 90; ++i)
+    age({0, 290, WIDTH, 462}, "#386838", .22);
+    pebbles({500, 570, 280, 180}, 120, LIMESTONE, 3.5);
+    litter({380, 560, 520, 190}, 70, PINK, 7, 4);
+    longShadows({-200, -500}, {{330, 470, 80, 170}, {880, 470, 80, 170}, {560, 540, 300, 200}, {60, 450, 260, 120}},
+                .35);
+    for (int i = 0; i < 260; ++i)
         tuft(640 + pick({-1, 1}) * rnd(340, 640), rnd(400, 740), LEAF, 8);
+    fill(rect(380, 250, 520, 38), YEW);
     balustrade({380, 244, 520, 44}, LIMESTONE);
+    ivy({{700, 246}, {760, 252}, {820, 244}}, 7, LEAF, PINK), ivy({{470, 250}, {520, 258}, {570, 246}}, 7, LEAF, WHITE);
+    hollyhocks(480, 570, 330, 62, PLUM), hollyhocks(716, 810, 330, 50, GOLD);
     hedge({-20, 200, 420, 150}), hedge({880, 200, 420, 150});
     for (const double x : {440., 840.})
         topiary(path("M{} 340Q{} 220 {} 150Q{} 220 {} 340Z", x - 36, x - 26, x, x + 26, x + 36),
                 {x - 36, 150, 72, 190});
     hedge({380, 326, 170, 46}, "#48a040"), hedge({730, 326, 170, 46}, "#48a040");
-    flowerBed({370, 372, 130, 26}, {RED, GOLD}, 5), flowerBed({790, 372, 130, 26}, {PLUM, WHITE}, 5);
+    flowerBed({340, 368, 220, 36}, {ORANGE, GOLD}, 5), flowerBed({720, 368, 240, 36}, {PLUM, WHITE}, 5);
+    hollyhocks(320, 366, 400, 150, "#78a0f8"), hollyhocks(930, 996, 410, 130, PINK);
 }
 
 void fountain() {
@@ -92,12 +127,17 @@ void fountain() {
     WITH(formed(ell(640, 452, 208, 44), WATER, 0, 2, linear({"#2888b8", WATER, "#a0f0f0"})))
         for (const double r : range(70, 220, 22))
             dashed(ell(640, 446, r, r * .2), WHITE, 1.6, "30 14 8 20", .55);
+    for (const Point p : Points{{552, 474}, {576, 466}, {730, 470}, {712, 482}, {752, 484}, {640, 484}, {830, 446}}) {
+        form(path("M{} {}l14 -4a17 6.5 0 1 0 2 6z", p.x, p.y), LEAF, 1, .6);
+        if (chance(.5))
+            flower(p.x - 3, p.y - 4, 6, PINK);
+    }
+    stains({430, 500, 420, 50}, 14, "#688850", 26, .3);
     VIEW.cuboid({566, 416, 148, 32}, 50, stones(LIMESTONE, 16));
     panelling({586, 296, 108, 120}, 1, LIMESTONE);
     heading(640, 344, "PRIGG", 22, GOLD, OAK);
     flourish(640, 372, 70);
-    WITH(tinted("#f0e8dc", .42), greyed(0))
-        aside([] { put([] { portraits::bust(portraits::PRIGG); }, 640, 146, .56); });
+    gildedPrigg();
     moulding(552, 282, 176, 18, LIMESTONE);
     for (const double side : {-1, 1})
         WITH(at(640, 0), mirrored(side)) {
@@ -124,9 +164,16 @@ void pavilion() {
     swags({-20, 136, 368, 30}, 4, TEAL);
     moulding(-24, 124, 376, 14, PAINT);
     ivy({{304, 420}, {296, 330}, {312, 250}, {300, 180}}, 9, LEAF, PINK);
-    tube("M96 400V330M236 400V330", PAINT, 6);
+    ivy({{30, 400}, {44, 300}, {34, 220}, {70, 184}, {120, 190}}, 13, LEAF, WHITE);
+    ivy({{290, 196}, {250, 200}, {216, 180}}, 12, LEAF, PINK),
+        ivy({{60, 300}, {120, 270}, {200, 284}, {290, 262}}, 12, LEAF, GOLD);
+    tube("M86 408Q76 392 88 380M246 408Q256 392 244 380", GILT, 7);
     buttoned(rect(76, 300, 180, 66, 26), {76, 300, 180, 66}, PINK);
+    tube("M76 366V326Q76 300 102 300H230Q256 300 256 326V366", GILT, 5);
+    flourish(166, 298, 90);
     form(rect(66, 362, 200, 24, 10), PINK, 4);
+    cushion(168, 366, 62, TEAL), hungCloth({140, 364}, {190, 364}, 40, LINEN, TEAL);
+    bandbox(126, 426, 44, 26, BLUE), potPlant(264, 428, 52, PLUM);
 }
 
 void teaTable() {
@@ -134,6 +181,11 @@ void teaTable() {
     drape({{44, 500}, {40, 560}, {32, 612}}, {{364, 500}, {368, 560}, {376, 612}}, PAINT, 11);
     form(ell(204, 498, 162, 38), WHITE, 2, .8);
     dashed(ell(204, 498, 152, 33), PINK, 3, "0.1 7");
+    bouquet(74, 496, 76, PLUM), bowlStack(328, 504, 36, 3, MARBLE), rags(140, 524, 50, PINK);
+    for (const double x : {200., 270.})
+        WITH(at(x, 518, 1, 0, .34))
+            plate({}, 27);
+
     tube("M204 490V420", GILT, 4);
     for (const auto& [r, y] : Points{{36, 478}, {26, 448}}) {
         form(ell(204, y, r, 6), STEEL, 1);
@@ -150,13 +202,20 @@ void pottingCorner() {
     ivy({{1256, 110}, {1264, 220}, {1250, 300}}, 10, LEAF, "#b890f0");
     clad(Box{1008, 250, 234, 140}, boards("#a88058", 24), -.2);
     VIEW.shelf(1000, 256, 250, 30, PINE);
+    potRow(1010, 253, 230, 40);
+    cordage(1118, 280, 50), herbs(1216, 270, 50), herbs(1024, 270, 48, "#9878b0");
+    for (const double x : {1112., 1214.})
+        chain({x, 122}, {x, 166}, 6), potPlant(x, 206, 62, x < 1200 ? RED : WHITE);
+    jumble(STORES, 1010, 1220, 474, 62);
     potPlant(1090, 255, 54, GOLD), potPlant(1218, 255, 48, PINK);
     VIEW.table({990, 392, 280, 90}, 110, PINE);
-    potRow(1130, 384, 70, 38), potPlant(1010, 384, 62, WHITE);
+    jumble(STORES, 1036, 1200, 372, 40), bowlStack(1140, 386, 34, 4), potPlant(1180, 386, 44, PLUM),
+        potPlant(1010, 384, 62, WHITE);
     grainSack(1236, 500, 84, 6);
     spot(1080, 618, 170, 20, GROUND_SHADOW, .7);
     timber({1130, 560}, {1150, 616}, 12), spar({980, 574}, {1270, 520}, 12);
     form("M960 510Q1060 462 1190 506Z", "#684430", 4);
+    thicket({970, 484, 210, 22}, "#70b040", 20);
     WITH(formed("M944 506H1200L1164 572H990Z", "#d05838", 4))
         clad(Box{940, 504, 270, 70}, planks("#d05838", 22, 400));
     cartwheel({980, 582}, 40);
@@ -173,11 +232,12 @@ void foreground() {
 }
 
 SCENE(5, 3, "Prigg's Garden") {
-    for (const auto part : {palace, grounds, fountain, pavilion, pottingCorner, teaTable, foreground})
+    for (const Draw& part : std::initializer_list<Draw>{palace, grounds, shadowed(fountain), shadowed(pavilion),
+                                                        shadowed(pottingCorner), teaTable, shadowed(foreground)})
         scene.paint(part);
 
     scene.hide("seagull", 660, 62, 46);
-    scene.hide("kite", 1090, 8, 66).turn(-24).dangling();
+    scene.hide("kite", 1090, 22, 68).turn(-24).dangling();
     scene.hide("weathercock", 920, 58, 50).afloat();
     scene.hide("monkey", 290, 122, 54);
     scene.hide("birdcage", 164, 166, 70).dangling();
@@ -187,10 +247,10 @@ SCENE(5, 3, "Prigg's Garden") {
     scene.hide("fiddle", 226, 378, 74).turn(20);
     scene.hide("ladysShoe", 80, 428, 42);
     scene.hide("nest", 366, 204, 42);
-    scene.hide("peacock", 516, 246, 72);
+    scene.hide("peacock", 516, 246, 72).flip();
     scene.hide("umbrella", 768, 290, 66).turn(18);
     scene.hide("snail", 570, 283, 32);
-    scene.hide("medal", 640, 380, 36).hanging();
+    scene.hide("lizard", 640, 408, 52).turn(-8);
     scene.hide("scissors", 500, 334, 46).turn(-14).lying(.85);
     scene.hide("rose", 846, 384, 52).turn(12).afloat();
     scene.hide("swan", 490, 470, 62).flip().afloat();
@@ -200,24 +260,34 @@ SCENE(5, 3, "Prigg's Garden") {
     scene.hide("hedgehog", 404, 532, 46);
     scene.hide("gnome", 900, 534, 58);
     scene.hide("teapot", 124, 496, 54);
-    scene.hide("iceCream", 284, 490, 44).turn(14);
+    scene.hide("iceCream", 285, 478, 46).turn(6).afloat();
     scene.hide("cherries", 200, 526, 32);
     scene.hide("teacup", 270, 526, 36);
-    scene.hide("racket", 28, 516, 66).turn(10);
+    scene.hide("racket", 26, 536, 70).turn(18);
     scene.hide("bell", 1060, 124, 38).dangling();
     scene.hide("grapes", 1166, 122, 42).dangling();
     scene.hide("ladybird", 944, 224, 28).turn(30).hanging();
     scene.hide("acorn", 1034, 255, 28).turn(20);
     scene.hide("strawHat", 1152, 256, 56);
-    scene.hide("glove", 1064, 280, 40).turn(170).hanging();
-    scene.hide("horseshoe", 1176, 286, 34).hanging();
+    hang(scene, "glove", 1064, 280, 40).turn(170);
+    hang(scene, "horseshoe", 1176, 286, 34);
     scene.hide("wateringCan", 1080, 386, 58);
     scene.hide("sunflower", 1232, 386, 66).turn(6);
     scene.hide("rake", 972, 452, 120).turn(8);
     scene.hide("pumpkin", 1034, 506, 50);
     scene.hide("rabbit", 1132, 504, 54);
 
-    scene.light = [] { ambience(WHITE, "#a0b0c8", {600, 280}, 980); };
+    scene.paint([] { thicket({1000, 500, 170, 4}, "#70b040", 13); });
+    scene.paint([] { tuft(386, 536, LEAF, 16), tuft(424, 537, LEAF, 12); });
+    scene.paint([] { tuft(886, 538, LEAF, 15), tuft(914, 538, LEAF, 17); });
+    scene.paint([] { flowerBed({820, 386, 50, 8}, {PLUM, WHITE}, 5); });
+    scene.paint([] { potRow(1220, 390, 26, 36); });
+    scene.paint([] { form("M272 468H296L290 490H278Z", SALT, 2, .6); });
+
+    scene.light = [] {
+        ambience("#fff4dc", "#8090b8", {560, 270}, 940);
+        stains({0, 480, 380, 270}, 16, "#7888b8", 60, .4), stains({940, 130, 340, 600}, 18, "#7888b8", 60, .35);
+    };
     scene.glow = [] {
         pool(380, 0, 360, "#ffe8a0", .3);
         shaft({300, -40}, {640, 520}, 120, 320, SUN, .14);

@@ -43,6 +43,21 @@ void cabbages(Box area, int count) {
         }
 }
 
+void onions(double x, double y, int count, Colour c) {
+    twine({{x, y}, {x, y + count * 8.}}, 3, STRAW);
+    for (int i = count; i > 0; --i)
+        WITH(at(x + (i % 2 ? 7 : -7), y + 8 + i * 8, 1, i % 2 ? -30 : 30))
+            form("M0 -12Q2 -7 7 -4C14 10 -14 10 -7 -4Q-2 -7 0 -12Z", tone(c, jit(.2)), 2.5, .6);
+}
+
+void jellyMould(Point centre, double r) {
+    spot(centre + Point{-3, 4}, r * 1.3, r * 1.3, SHADE, .5);
+    hoop(centre.x, centre.y - r - 2, 3, BRASS, 1.6);
+    for (const double share : {1., .62})
+        form(rounded(star(centre.x, centre.y, r * share * 1.1, r * share * .8, 10)), tone(COPPER, 1 - share), 3, .7);
+    ball(centre, r * .26, COPPER, .6);
+}
+
 void room() {
     clad(Box{0, 0, WIDTH, 430}, bricks("#d09868", 15));
     for (const double x : {-10., 860.})
@@ -51,7 +66,12 @@ void room() {
             glazing({x, 236, 430, 200}, 24, BLUE);
         });
     paving(VIEW, 430, 56, "#c06c48", "#e8cca0");
+    age({0, 0, WIDTH, HEIGHT}, "#784838", .22);
     stains({200, 560, 900, 170}, 12, WHITE, 60, .4);
+    for (const double x : {60., 380., 900., 1220.})
+        timber({x, 22}, VIEW.behind({x, 22}, -220), 34, OAK);
+    for (const Point p : Points{{398, 58}, {452, 46}, {828, 40}, {884, 262}, {934, 280}, {398, 290}})
+        jellyMould(p, rnd(16, 21));
 }
 
 void stove() {
@@ -64,8 +84,11 @@ void stove() {
             dashed(path("M{} 0Q{} 90 {} 150", 640 + k * 120, 640 + k * 126, 640 + k * 180), "#ffd098", 3.4, "0.1 11");
     likeness({606, 34, 68, 84}, true, TEAL);
     VIEW.cuboid({410, 150, 460, 22}, 40, planks(OAK, 22, 600));
-    plate({492, 128}, 22), plate({790, 128}, 22, RED);
+    plate({492, 128}, 22), plate({790, 128}, 22, RED), plate({750, 124}, 26);
+    jumble(PANTRY, 506, 600, 149, 42), jumble(PANTRY, 806, 866, 149, 44), jumble(PANTRY, 672, 706, 149, 34);
     tube("M458 190H822", BRASS, 5);
+    hungCloth({590, 188}, {626, 188}, 62, LINEN, RED);
+    herbs(676, 188, 56), onions(756, 188, 7, "#c84030"), jellyMould({520, 216}, 15), herbs(808, 188, 50, "#9878b0");
     VIEW.cuboid({458, 344, 364, 100}, 90, painted(RANGE));
     for (const double x : {472., 708.})
         panelling({x, 360, 100, 70}, 1, RANGE, BRASS);
@@ -75,20 +98,24 @@ void stove() {
     tube("M452 348H828", BRASS, 6);
     smoke({630, 270}, {650, 180}, 44);
     stockpot(636, 338, 84, 58);
-    stockpot(786, 338, 44, 30, STEEL);
+    stockpot(770, 332, 50, 52, BRASS), stockpot(796, 340, 36, 22, STEEL), stockpot(566, 340, 34, 26);
 }
 
 void dresser() {
     VIEW.cabinet({40, 108, 330, 246}, 30, 3, DRESSER);
     moulding(26, 92, 358, 18, DRESSER);
-    for (const double x : {72, 112, 222, 262})
-        plate({x, 163}, 22, x < 200 ? BLUE : RED);
-    potRow(52, 267, 50, 48), potRow(166, 267, 74, 52), plateStack(336, 267, 24, 8);
-    plateStack(140, 350, 26, 6), flaskRow(236, 350, 60, 56);
+    for (const double x : range(76, 350, 43))
+        plate({x, 157}, 27, pick({BLUE, BLUE, RED}));
+    jumble(PANTRY, 50, 130, 186, 44), jumble(PANTRY, 204, 296, 186, 40);
+    jumble(PANTRY, 48, 360, 265, 58), plateStack(336, 268, 24, 8);
+    jumble(PANTRY, 48, 250, 348, 56), plateStack(140, 372, 26, 6), flaskRow(250, 350, 110, 66);
     VIEW.shadowUnder({20, 380, 370, 110}, 70);
     VIEW.cuboid({24, 384, 350, 104}, 90, boards(DRESSER, 30));
     panelling({24, 390, 350, 96}, 4, DRESSER, CREAM);
     VIEW.cuboid({14, 374, 370, 13}, 120, planks(PINE, 30, 600));
+    plateStack(142, 368, 26, 7), mixingBowl(254, 370, 30, RED, PINE);
+    hungCloth({236, 374}, {290, 374}, 60, LINEN, RED);
+    jumble(STORES, 110, 370, 90, 58);
     stockpot(150, 91, 56, 34), stockpot(290, 91, 40, 24, BRASS);
 }
 
@@ -104,19 +131,25 @@ void scullery() {
     VIEW.shelf(976, 288, 200, 30, MARBLE);
     potPlant(1140, 287, 50, NONE);
     for (const double y : {170., 256.})
-        VIEW.shelf(1190, y, 100, 30), potRow(1250, y - 1, 50, 44);
+        VIEW.shelf(1190, y, 100, 30), jumble(PANTRY, 1192, 1300, y - 2, 52);
     VIEW.shadowUnder({900, 380, 400, 110}, 80);
     VIEW.cuboid({912, 392, 380, 96}, 90, bricks("#c07850", 14));
     vault({1130, 412, 110, 76}, "#d8c4a8", [] {
         fill(rect(1120, 400, 130, 90), TAR), logPile({1126, 430, 120, 60}, 10);
     });
     VIEW.cuboid({902, 378, 390, 15}, 130, painted(MARBLE));
+    jumble(PANTRY, 906, 980, 366, 52);
+    form("M966 340H1066L1058 374H974Z", WOOD, 4);
+    tube("M969 350H1063M973 366H1059", IRON, 3);
+    heap({960, 330, 112, 8}, 7, "#e8f4ff");
     plateStack(1104, 372, 30, 12), plateStack(1156, 370, 24, 7), stockpot(1262, 372, 54, 44);
     hungCloth({1040, 376}, {1090, 376}, 62, LINEN, RED);
     chain({900, -10}, {900, 52}), chain({1250, -10}, {1250, 52});
     spar({860, 52}, {1290, 52}, 10, OAK);
     for (const auto& [x, c] : Rows<double, Colour>{{986, "#7a9a48"}, {1160, "#9878b0"}, {1270, "#a89848"}})
         herbs(x, 52, 60, c);
+    onions(1186, 52, 7, "#d89040"), onions(1240, 52, 6, "#a04878"), onions(952, 150, 9, "#d89040");
+    peg(952, 150);
 }
 
 void banquetCake(double x, double y) {
@@ -136,17 +169,24 @@ void banquetCake(double x, double y) {
 
 void workTable() {
     VIEW.shadowUnder({200, 600, 880, 110}, 200, .6);
-    for (const double x : {330, 470, 900})
-        grainSack(x, 690, 120, jit(8), LINEN);
-    stockpot(690, 690, 130, 84);
+    jumble(STORES, 230, 1060, 660, 100);
+    hamper(400, 716, 140, [] { heap({-50, -88, 100, 40}, 11, "#b88858"); });
+    stockpot(820, 716, 130, 84);
     VIEW.table({170, 534, 940, 190}, 330, "#d09858");
     spot(560, 500, 110, 22, WHITE, .85);
     banquetCake(884, 486);
+    hamper(300, 476, 84, [] { cabbages({-50, -76, 100, 20}, 7); });
+    jumble(PANTRY, 470, 600, 462, 52), jumble(PANTRY, 736, 800, 466, 54), jumble(PANTRY, 978, 1030, 486, 60);
+    form(poly({{322, 500}, {424, 500}, {414, 530}, {300, 530}}), WOOD, 2);
+    heap({216, 490, 70, 16}, 8, "#e04830"), heap({660, 506, 60, 16}, 7, CREAM);
+    rags(800, 526, 70, BLUE);
     mixingBowl(420, 472, 44, "#d8a050", CREAM);
     mixingBowl(706, 468, 34, DRESSER, "#784028");
-    form("M520 506Q516 480 556 482Q596 482 592 506Q556 516 520 506Z", "#f4dcb0", 5, .7);
+    form(rounded(ring(530, 508, 74, 17, 9, .14)), "#f4dcb0", 2, .7);
+    line(ell(548, 504, 11, 4) + ell(574, 511, 11, 4) + ell(540, 516, 11, 4), WOOD, 2, .7);
     litter({300, 470, 700, 56}, 60, LEAF, 7, 2.6);
     hungCloth({590, 532}, {690, 532}, 80, LINEN, BLUE);
+    stool(560, 790, 110, 130);
 }
 
 void foreground() {
@@ -159,7 +199,9 @@ void foreground() {
 }
 
 SCENE(5, 1, "The Palace Kitchen") {
-    for (const auto part : {room, stove, dresser, scullery, workTable, foreground})
+    for (const Draw& part :
+         std::initializer_list<Draw>{room, shadowed(stove, {-7, 6}), shadowed(dresser, {-7, 6}),
+                                     shadowed(scullery, {-7, 6}), shadowed(workTable, {-7, 6}), foreground})
         scene.paint(part);
 
     scene.hide("hen", 78, 92, 58).flip();
@@ -168,14 +210,14 @@ SCENE(5, 1, "The Palace Kitchen") {
     scene.hide("clock", 326, 186, 48);
     scene.hide("teacup", 132, 268, 40);
     scene.hide("cheese", 274, 268, 46);
-    scene.hide("mouse", 196, 350, 36);
+    scene.hide("mouse", 196, 368, 40);
     scene.hide("scales", 74, 368, 64);
     scene.hide("grater", 332, 368, 50);
     scene.hide("chefsHat", 400, 196, 46).turn(-10).hanging();
-    scene.hide("scissors", 154, 410, 46).turn(80).hanging();
+    hang(scene, "scissors", 154, 410, 46).turn(80);
     scene.hide("watermelon", 62, 508, 60);
     scene.hide("hourglass", 444, 150, 40);
-    scene.hide("corkscrew", 556, 150, 40).turn(10);
+    scene.hide("corkscrew", 566, 152, 44).turn(70).lying(.9);
     scene.hide("mushroom", 724, 150, 36);
     scene.hide("ladle", 488, 188, 70).hanging();
     scene.hide("fryingPan", 552, 188, 78).hanging();
@@ -183,28 +225,33 @@ SCENE(5, 1, "The Palace Kitchen") {
     scene.hide("fork", 786, 188, 56).turn(180).hanging();
     scene.hide("kettle", 514, 338, 56);
     scene.hide("friedEgg", 722, 340, 42).lying(.6);
-    scene.hide("bellows", 522, 366, 56).turn(16).hanging();
+    hang(scene, "bellows", 522, 366, 56).turn(16);
     scene.hide("ham", 896, 54, 62).turn(-125).hanging();
     scene.hide("garlic", 948, 54, 70).hanging();
     scene.hide("sausages", 1210, 54, 66).hanging();
-    scene.hide("pretzel", 916, 184, 42).hanging();
+    hang(scene, "pretzel", 902, 188, 42);
     scene.hide("pie", 1042, 288, 54);
     scene.hide("lemon", 1220, 170, 32);
     scene.hide("cupcake", 1220, 256, 38);
     scene.hide("pineapple", 1204, 370, 62);
-    scene.hide("duck", 1016, 368, 52);
+    scene.hide("duck", 1016, 340, 52).afloat();
     scene.hide("cat", 1216, 516, 68).flip();
-    scene.hide("lobster", 262, 524, 72).turn(-8).lying();
-    scene.hide("bananas", 334, 480, 50);
-    scene.hide("cleaver", 372, 528, 56).turn(-6).lying(.8);
-    scene.hide("rollingPin", 474, 526, 74).turn(-12).lying(.85);
+    scene.hide("lobster", 250, 530, 76).turn(-8).lying();
+    scene.hide("bananas", 350, 492, 54).turn(-10);
+    scene.hide("cleaver", 366, 527, 64).turn(-6).lying(.8);
+    scene.hide("rollingPin", 472, 526, 84).turn(-14).lying(.85);
     scene.hide("jug", 630, 490, 54);
     scene.hide("aubergine", 748, 524, 48);
     scene.hide("strawberry", 934, 402, 26);
     scene.hide("carrot", 1014, 524, 58).turn(10).lying(.85);
 
+    scene.paint([] { heap({984, 338, 70, 2}, 6, "#e8f4ff"); });
+    scene.paint([] { bowlStack(306, 270, 34, 2, DRESSER); });
+    scene.paint([] { heap({1026, 516, 50, 12}, 8, "#b88858"); });
+
     scene.light = [] {
-        ambience("#fff0e0", "#8878a0", {700, 300}, 900);
+        ambience("#f8e0cc", "#786890", {740, 320}, 900);
+        pool(760, 470, 240, WHITE, .8);
         pool(1040, 240, 280, WHITE);
         pool(220, 240, 260, "#fff0d8", .7);
     };

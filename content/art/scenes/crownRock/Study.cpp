@@ -39,13 +39,17 @@ void room() {
     moulding(0, 322, WIDTH, 11, MAHOGANY);
     moulding(0, -2, WIDTH, 24);
     paving(VIEW, 438, 48, "#b87840", "#985830");
-    VIEW.rug(130, 740, 1040, 820, NAVY, VELVET);
+    VIEW.rug(130, 740, 1040, 620, "#384888", VELVET);
+    age({0, 0, WIDTH, HEIGHT}, "#301838", .25);
 }
 
 void wigCabinet() {
-    VIEW.cabinet({24, 70, 330, 300}, 30, 3, MAHOGANY);
+    VIEW.drawers({24, 366, 330, 84}, 30, 2, MAHOGANY);
+    VIEW.cabinet({24, 70, 330, 300}, 30, 3, "#b06848");
     moulding(10, 54, 358, 17);
     flourish(190, 44, 150);
+    for (const double y : {158., 258., 358.})
+        jumble(TOILETTE, 40, 350, y, 56), fill(rect(32, y - 82, 316, 88), "#401828", .4);
     const Rows<Point, Colour> wigs{{{64, 165}, POWDER},     {{190, 165}, "#f8b8d0"}, {{250, 165}, POWDER},
                                    {{124, 265}, "#b8c8f8"}, {{250, 265}, "#c87838"}, {{314, 265}, POWDER},
                                    {{64, 365}, "#585068"},  {{190, 365}, "#f8e098"}};
@@ -68,8 +72,12 @@ void chimneypiece() {
     VIEW.cuboid({488, 274, 334, 15}, 40, painted(MARBLE));
     moulding(494, 288, 322, 9);
     likeness({404, 70, 66, 86}, true, BLUE);
-    for (const double x : {510, 800})
-        put(findProp("candlestick")->draw, x, 150, .62);
+    for (const double x : {510, 800}) {
+        form(rounded(star(x, 134, 24, 11, 8)), GILT, 3);
+        prop("candlestick", x, 142, 66);
+    }
+    jumble(TOILETTE, 544, 640, 272, 38), jumble(DESK, 690, 770, 272, 40);
+    tube("M566 446V412H744V446M596 446V412M626 446V412M655 446V412M684 446V412M714 446V412", BRASS, 4);
 }
 
 void nightWindow() {
@@ -86,13 +94,17 @@ void nightWindow() {
     curtain(832, 30, 60, 370, VELVET), curtain(1014, 30, -60, 370, VELVET);
     swags({828, 26, 190, 40}, 2, VELVET);
     VIEW.shelf(856, 314, 134, 30, MARBLE);
+    bookPile(950, 312, 44, 2);
 }
 
 void library() {
     VIEW.cabinet({1040, 70, 250, 380}, 30, 4, MAHOGANY);
     moulding(1026, 54, 270, 17);
-    bookRow(1050, 161, 80, 64), bookRow(1200, 161, 80, 66);
-    bookRow(1120, 256, 90, 66), bookRow(1050, 351, 50, 62), bookRow(1180, 351, 100, 68);
+    for (const double y : {158., 253., 348.})
+        bookRow(1048, y, 236, 72), fill(rect(1046, y - 80, 240, 82), "#401828", .4);
+    bookRow(1050, 161, 80, 64), jumble(DESK, 1196, 1284, 161, 54);
+    jumble(DESK, 1120, 1216, 256, 56), bookRow(1050, 351, 50, 62), bookRow(1180, 351, 100, 68);
+    bookPile(1162, 54, 54, 2), bookPile(1270, 54, 50, 3);
     bookRow(1050, 446, 230, 66);
 }
 
@@ -106,7 +118,10 @@ void dressingTable() {
     drape({{132, 440}, {128, 490}, {122, 540}}, {{478, 440}, {480, 490}, {486, 540}}, SILK, 14);
     swags({132, 440, 346, 24}, 4, BONE);
     spot(330, 412, 60, 10, WHITE, .9);
-    bandbox(300, 404, 34, 20, TEAL);
+    fill(poly({{236, 388}, {470, 388}, {440, 426}, {170, 426}}), "#88b8c8", .7, WHITE, 2);
+    jumble(TOILETTE, 350, 500, 398, 44), bandbox(222, 402, 36, 18, TEAL), bandbox(292, 402, 30, 14, PLUM);
+    heap({430, 408, 44, 10}, 5, SILK);
+    hungCloth({290, 428}, {326, 428}, 84, NAVY, GILT);
     bandbox(62, 580, 130, 80, BLUE), bandbox(58, 510, 104, 58, SILK);
 }
 
@@ -125,9 +140,13 @@ void desk() {
     papers({610, 466, 440, 44}, 12, 60);
     for (int sheet = 0; sheet < 16; ++sheet)
         form(rect(968 + jit(4), 462 - sheet * 4, 60, 4), tone(PAPER, jit(.15)), 0, .4);
-    shiny("M690 468q18 -6 18 -22v-26h8v26q0 16 18 22z", BRASS);
-    form("M674 424L694 380H730L750 424Q712 434 674 424Z", "#ffd888", 4);
-    dashed("M674 428Q712 438 750 428", GILT, 8, "2 1.5", 1, BUTT);
+    jumble(DESK, 560, 600, 480, 54), jumble(DESK, 650, 750, 468, 46), jumble(DESK, 910, 970, 470, 50);
+    bookPile(1086, 490, 66, 4), bookPile(590, 520, 60, 2);
+    hungCloth({1040, 526}, {1090, 526}, 96, PAPER, TEXT);
+    shiny("M802 468q18 -6 18 -22v-36h8v36q0 16 18 22z", BRASS);
+    WITH(formed("M782 410L804 360H844L866 410Q824 420 782 410Z", "#ffd888", 4))
+        line("M812 360L800 414M824 360V416M836 360L848 414", ORANGE, 1.5, .6);
+    dashed("M782 414Q824 424 866 414", GILT, 8, "2 1.5", 1, BUTT);
 }
 
 void foreground() {
@@ -136,12 +155,16 @@ void foreground() {
     spot(350, 690, 90, 16, SHADE, .7);
     tube("M300 630Q284 660 300 690M400 630Q416 660 400 690", GILT, 10);
     buttoned(rect(280, 590, 140, 50, 22), {280, 590, 140, 50}, SILK);
-    bandbox(110, 790, 190, 110, PLUM);
+    wigStand(350, 606, 1.1, "#c8e8c8", 1);
+    rags(200, 660, 150, NAVY), bookPile(520, 740, 110, 5), bookPile(1040, 770, 130, 4);
+    bandbox(90, 790, 190, 110, PLUM), bandbox(76, 690, 120, 60, TEAL);
     wigStand(1200, 790, 2.1, POWDER, 2);
 }
 
 SCENE(5, 4, "The Wig Room") {
-    for (const auto part : {room, wigCabinet, chimneypiece, nightWindow, library, dressingTable, desk, foreground})
+    for (const Draw& part :
+         std::initializer_list<Draw>{room, shadowed(wigCabinet), shadowed(chimneypiece), shadowed(nightWindow), library,
+                                     shadowed(dressingTable), shadowed(desk), shadowed(foreground)})
         scene.paint(part);
 
     scene.hide("topHat", 126, 165, 50).turn(-6);
@@ -153,15 +176,15 @@ SCENE(5, 4, "The Wig Room") {
     scene.hide("mouse", 316, 365, 34).flip();
     scene.hide("toyBoat", 70, 54, 46);
     scene.hide("arrow", 304, 54, 66).turn(-6);
-    scene.hide("medal", 506, 168, 42).hanging();
-    scene.hide("bowTie", 420, 178, 40).turn(10).hanging();
+    hang(scene, "handcuffs", 506, 178, 46).turn(20);
+    hang(scene, "bowTie", 440, 180, 42).turn(10);
     scene.hide("clock", 656, 274, 50);
     scene.hide("toySoldier", 526, 274, 48);
     scene.hide("trophy", 792, 274, 52);
     scene.hide("pipe", 590, 274, 40);
-    scene.hide("key", 802, 172, 40).turn(90).hanging();
+    hang(scene, "key", 802, 172, 40).turn(90);
     scene.hide("sock", 738, 298, 44).hanging();
-    scene.hide("spyglass", 922, 313, 66).turn(-8);
+    scene.hide("spyglass", 912, 313, 66).turn(-22);
     scene.hide("bottledShip", 1100, 54, 60);
     scene.hide("duck", 1220, 54, 44);
     scene.hide("skull", 1164, 161, 44);
@@ -171,29 +194,34 @@ SCENE(5, 4, "The Wig Room") {
     scene.hide("hairbrush", 190, 426, 54).turn(-6);
     scene.hide("scissors", 262, 428, 44).lying(.65);
     scene.hide("comb", 352, 427, 40).turn(8).lying();
-    scene.hide("ring", 414, 414, 28);
+    scene.hide("ring", 410, 422, 28).turn(20);
     scene.hide("fan", 54, 460, 56).turn(8);
-    scene.hide("glove", 216, 474, 42).turn(170).hanging();
-    scene.hide("dog", 488, 532, 66);
-    scene.hide("button", 380, 488, 24).hanging();
+    scene.hide("glove", 216, 442, 46).turn(170).hanging();
+    scene.hide("dog", 486, 534, 66);
+    scene.hide("bone", 420, 536, 40).turn(-10).lying(.85);
+
     scene.hide("quill", 612, 478, 62);
     scene.hide("spectacles", 668, 518, 46).lying(.8);
-    scene.hide("teacup", 786, 470, 38);
+    scene.hide("teacup", 772, 474, 40);
     scene.hide("magnifier", 780, 520, 54).turn(10).lying();
     scene.hide("sextant", 880, 490, 52);
     scene.hide("pocketWatch", 960, 520, 38).lying(.8);
-    scene.hide("cupcake", 1070, 508, 36);
+    scene.hide("cupcake", 1050, 514, 38);
     scene.hide("drum", 1230, 534, 56);
 
+    scene.paint([] { papers({990, 514, 6, 4}, 1, 44); });
+    scene.paint([] { bookPile(1196, 163, 34, 2); });
+    scene.paint([] { bandbox(96, 268, 26, 14, TEAL); });
+
     scene.light = [] {
-        ambience("#d8c0c0", "#605088", {620, 320}, 900);
-        pool(712, 440, 300, "#fff0c8");
+        ambience("#e0c8c8", "#706098", {620, 320}, 920);
+        pool(810, 440, 300, "#fff0c8");
         pool(655, 150, 250, "#ffe8c0");
         pool(220, 280, 280, "#ffe8d8", .8);
         pool(1130, 250, 200, "#ffe0c0", .6);
     };
     scene.glow = [] {
-        pool(712, 410, 120, "#ffa040", .4);
+        pool(824, 396, 120, "#ffa040", .4);
         for (const double x : {510, 800})
             pool(x, 100, 70, "#ffb050", .45);
     };

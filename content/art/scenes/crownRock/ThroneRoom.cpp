@@ -55,14 +55,21 @@ void hall() {
     lancet({256, 60, 84, 190}), lancet({940, 60, 84, 190});
     for (const double x : {0., 850.})
         panelling({x, 300, 430, 108}, 5, SEA_GREEN), moulding(x, 290, 430, 12);
-    paving(VIEW, 406, 54, MARBLE, "#486898");
+    paving(VIEW, 406, 44, MARBLE, "#486898");
+    age({0, 290, WIDTH, 462}, "#483878", .2);
+    for (const double x : {412., 868.})
+        shaft({x, 420}, {x, 720}, 46, 60, WHITE, .4);
     curtain(452, 0, 84, 400, VELVET), curtain(828, 0, -84, 400, VELVET);
     for (const double x : {412, 868})
         column(x, 20, 420, 46);
     for (const double x : {120., 1160.})
         banner(x, 30, 104, 230, SEA_GREEN, "S");
     for (const double x : {232., 916.})
-        VIEW.shelf(x, 254, 132, 30, MARBLE);
+        VIEW.shelf(x, 254, 132, 30, MARBLE), jumble(PLUNDER, x + 46, x + 86, 252, 50);
+    for (const double x : {412., 868.})
+        ivy({{x - 22, 84}, {x + 20, 124}, {x - 20, 176}, {x + 20, 230}, {x - 20, 284}, {x + 18, 336}}, 5, YEW, PEARL);
+    jumble(PLUNDER, 40, 90, 290, 44), jumble(PLUNDER, 156, 230, 290, 48);
+    jumble(PLUNDER, 1056, 1130, 290, 50), jumble(PLUNDER, 1200, 1250, 290, 44);
     swags({0, 0, 450, 36}, 4, VELVET), swags({830, 0, 450, 36}, 4, VELVET);
 }
 
@@ -70,7 +77,7 @@ void dais() {
     VIEW.shadowUnder({360, 480, 560, 40}, 200);
     for (const int step : {3, 2, 1, 0}) {
         const double half = 280 - step * 36, y = 494 - step * 34;
-        VIEW.cuboid({640 - half, y, 2 * half, 24}, 150, painted(MARBLE));
+        VIEW.cuboid({640 - half, y, 2 * half, 24}, step == 3 ? 150 : 36, stones("#9890c0", 24), painted("#d8d0e0"));
         moulding(640 - half, y, 2 * half, 7);
     }
     for (const int step : {3, 2, 1, 0}) {
@@ -85,6 +92,10 @@ void dais() {
     for (const Point p : Points{{110, 566}, {160, 630}, {220, 716}})
         WITH(at(640, p.y, 1, 0, .6))
             flourish(0, 0, p.x);
+    litter({400, 520, 480, 230}, 130, PEARL, 8, 4);
+    jumble(PLUNDER, 470, 540, 392, 50), jumble(PLUNDER, 750, 820, 392, 52);
+    jumble(PLUNDER, 478, 546, 458, 40), jumble(PLUNDER, 740, 850, 490, 42);
+    cushion(756, 426, 60, SEA_GREEN), rags(530, 428, 60, PLUM);
 }
 
 void throne() {
@@ -127,6 +138,28 @@ void hoard(double x, double y, double half, double height) {
         sparkle(x + jit(half * .6), y - rnd(0, height * .7), rnd(5, 9));
 }
 
+/// A suit of armour, about 210 high, on the origin.
+void armour() {
+    spot(4, 0, 50, 10, SHADE, .6);
+    spar({-44, 0}, {-44, -220}, 5, OAK);
+    form(lens({-44, -212}, {-44, -254}, 13) + "M-44 -208L-68 -218Q-76 -198 -68 -180L-44 -194Z", STEEL, 2);
+    for (const double side : {-1, 1})
+        WITH(mirrored(side)) {
+            shiny("M4 -96H26L21 -12L34 0H6Z", STEEL);
+            ball(15, -52, 10, GILT);
+            tube("M30 -152L42 -122L42 -98", STEEL, 14);
+            ball(42, -122, 8, GILT), ball(43, -96, 8, STEEL);
+        }
+    for (const double y : {-96, -104, -112})
+        shiny(path("M-23 {}h46l7 13h-60z", y), STEEL, .8);
+    shiny("M-28 -162H28Q30 -126 19 -110H-19Q-30 -126 -28 -162Z", STEEL);
+    flourish(0, -138, 40);
+    shiny("M-46 -144Q-44 -170 -18 -162Q-20 -144 -46 -144ZM46 -144Q44 -170 18 -162Q20 -144 46 -144Z", GILT);
+    form(lens({0, -198}, {30, -222}, 16, -10), VELVET, 2);
+    shiny("M-15 -162V-186C-15 -208 15 -208 15 -186V-162Q0 -156 -15 -162Z", STEEL);
+    line("M-11 -186H11M-6 -178v9M0 -178v10M6 -178v9", INK, 2.2);
+}
+
 void takings() {
     VIEW.crate({1150, 350, 130, 100}, 60);
     giltFrame({1010, 318, 100, 100}, false, [] {
@@ -134,10 +167,17 @@ void takings() {
         ocean({1010, 384, 100, 40});
         put([] { farShip(DARK_OAK, LINEN); }, 1060, 392, .5);
     });
-    urn(940, 450, 110, "#48a8b8");
-    hoard(1110, 520, 190, 100);
+    urn(940, 450, 110, "#9060b8");
+    jumble(PLUNDER, 1120, 1176, 350, 56);
+    jumble(PLUNDER, 980, 1260, 456, 76);
+    hoard(1110, 520, 190, 90);
+    for (const Point p : Points{{1010, 486}, {1070, 470}, {1150, 500}, {1236, 470}})
+        WITH(at(p, 1, jit(40)))
+            jumble(PLUNDER, -20, 20, 0, 54), hoard(0, 6, 26, 10);
     strongbox(VIEW, {930, 520, 170, 90}, 110, VELVET, GILT);
-    hoard(1230, 620, 130, 84);
+    hungCloth({1050, 518}, {1096, 518}, 76, PLUM, GILT);
+    jumble(PLUNDER, 1130, 1260, 580, 70);
+    hoard(1210, 630, 130, 64);
 }
 
 void banquet() {
@@ -151,7 +191,9 @@ void banquet() {
     drape({{340, 520}, {342, 570}, {344, 618}}, {{415, 446}, {417, 480}, {419, 522}}, "#c8c0d8", 4);
     drape({{-20, 520}, {-20, 570}, {-20, 618}}, {{340, 520}, {342, 570}, {344, 618}}, "#f0e8f0", 12);
     swags({-20, 522, 360, 32}, 4, SEA_GREEN);
-    flaskRow(196, 468, 50, 56);
+    bouquet(196, 468, 120, "#f878a8");
+    jumble(PLUNDER, 20, 80, 470, 56), jumble(PANTRY, 316, 400, 462, 40), flaskRow(232, 474, 36, 60);
+    heap({104, 496, 44, 14}, 7, ORANGE), bowlStack(226, 510, 34, 3, GILT), heap({322, 486, 44, 14}, 6, RED);
     for (const double x : {60, 170, 280})
         WITH(at(x, 504, 1, 0, .3))
             plate({}, 36, GILT);
@@ -160,19 +202,21 @@ void banquet() {
 void foreground() {
     chandelier(298, 96, 170), chandelier(982, 96, 170);
     column(8, -10, 700, 76), column(1272, -10, 700, 76);
-    hoard(1060, 770, 240, 96), hoard(170, 780, 200, 76);
-    for (const double x : {380., 880.})
-        WITH(at(x, 740))
-            crystals(60, SALT);
+    jumble(PLUNDER, 900, 1230, 730, 104), jumble(PLUNDER, 50, 330, 744, 100);
+    hoard(1060, 780, 260, 80), hoard(170, 786, 220, 66);
+    for (const double side : {-1, 1})
+        WITH(at(640 + side * 228, 770, .92), mirrored(side))
+            armour();
 }
 
 SCENE(5, 5, "The Throne Room") {
-    for (const auto part : {hall, dais, throne, takings, banquet, foreground})
+    for (const Draw& part :
+         std::initializer_list<Draw>{hall, dais, shadowed(throne), shadowed(takings), shadowed(banquet), foreground})
         scene.paint(part);
 
-    scene.hide("crown", 640, 340, 50).turn(-6);
+    scene.hide("wig", 640, 342, 58).turn(-4);
     scene.hide("sceptre", 524, 418, 76).turn(-14);
-    scene.hide("wig", 756, 420, 48);
+    scene.hide("concertina", 756, 416, 48);
     scene.hide("cat", 640, 452, 58);
     scene.hide("ladysShoe", 716, 492, 42);
     scene.hide("rose", 560, 492, 54).turn(76).lying(.85);
@@ -181,8 +225,8 @@ SCENE(5, 5, "The Throne Room") {
     scene.hide("scroll", 808, 456, 54).turn(-8);
     scene.hide("present", 868, 492, 44);
     scene.hide("trident", 838, 400, 120).turn(4);
-    scene.hide("mask", 484, 132, 48).turn(-16).hanging();
-    scene.hide("seahorse", 792, 120, 50).hanging();
+    hang(scene, "mask", 484, 132, 48).turn(-16);
+    hang(scene, "seahorse", 792, 120, 50);
     scene.hide("starfish", 412, 210, 36).turn(14).hanging();
     scene.hide("bat", 868, 60, 48).dangling();
     scene.hide("key", 298, 134, 44).turn(90).dangling();
@@ -190,26 +234,30 @@ SCENE(5, 5, "The Throne Room") {
     scene.hide("owl", 260, 254, 48);
     scene.hide("hourglass", 336, 254, 42);
     scene.hide("conch", 946, 254, 44);
-    scene.hide("knightsHelmet", 1018, 254, 50).flip();
-    scene.hide("cutlass", 204, 84, 90).turn(84).hanging();
-    scene.hide("anchor", 1076, 110, 58).hanging();
+    scene.hide("bottledShip", 1022, 254, 54);
+    hang(scene, "cutlass", 204, 84, 90).turn(84);
+    hang(scene, "anchor", 1076, 110, 58);
     scene.hide("trumpet", 120, 290, 62).turn(-4);
-    scene.hide("compass", 1160, 176, 36).hanging();
+    hang(scene, "compass", 1160, 176, 36);
     scene.hide("shield", 200, 316, 54).hanging();
     scene.hide("tricorn", 374, 316, 50).turn(12).hanging();
     scene.hide("cake", 112, 472, 60);
     scene.hide("pineapple", 290, 470, 58);
-    scene.hide("goblet", 360, 470, 40);
-    scene.hide("lobster", 70, 514, 58).lying();
+    scene.hide("teapot", 366, 484, 46);
+    scene.hide("lobster", 80, 514, 58).lying();
     scene.hide("grapes", 172, 510, 36);
     scene.hide("roast", 276, 514, 52);
     scene.hide("monkey", 1196, 348, 54);
     scene.hide("peacock", 940, 352, 66);
-    scene.hide("trophy", 1130, 440, 46).turn(12);
-    scene.hide("gem", 1040, 456, 30).turn(-16);
-    scene.hide("pearls", 984, 516, 52).lying(.8);
+    scene.hide("spyglass", 1130, 450, 60).turn(-40);
+    scene.hide("gem", 1040, 462, 32).turn(-16);
+    scene.hide("pistol", 984, 516, 58).lying(.8);
     scene.hide("divingHelmet", 1194, 496, 56).turn(14);
     scene.hide("oyster", 1100, 500, 42);
+
+    scene.paint([] { hoard(1196, 500, 36, 12); });
+    scene.paint([] { hoard(1116, 456, 22, 10); });
+    scene.paint([] { hoard(1044, 467, 18, 7); });
 
     scene.light = [] {
         ambience("#e8d8f0", "#685898", {640, 300}, 900);

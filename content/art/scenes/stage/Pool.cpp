@@ -59,8 +59,7 @@ const Prop* findProp(const std::string& id, const std::string& file) {
         for (const Prop* prop : pool())
             if (prop->id == id && prop->folder == folder)
                 return prop;
-    const auto borrowed = std::ranges::find(pool(), id, &Prop::id);
-    return borrowed == pool().end() ? nullptr : *borrowed;
+    return nullptr;
 }
 
 void prop(const std::string& id, double x, double y, double size, double turn) {
