@@ -146,7 +146,9 @@ void offerings() {
         WITH(at(rnd(110, 540), rnd(524, 600), 1, 0, .45))
             form(ell(0, 0, 6), GOLD, 1, .8);
     prop("chest", 520, 596, 92);
-    prop("cutlass", 150, 596, 80, 8);
+    WITH(at(150, 584, .7, 10, .7))
+        props::cutlass();
+    spot(408, 594, 34, 8, SHADE, .6);
     put(dyed(urn, ORANGE), 384, 584, .6, 76);
     put([] { props::coins(18, 30, 10); }, 446, 604, .9);
 }

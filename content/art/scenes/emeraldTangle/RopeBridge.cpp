@@ -49,6 +49,8 @@ void distance() {
     orb(236, 150, 20, SUN, "#fff0b0");
     cloud(420, 110, 190, "#fffaf0", "#c0dcec");
     cloud(170, 230, 200, "#fffaf0", "#e0e4d0");
+    karst(128, 270, 44, {AIR, .84});
+    karst(262, 290, 36, {AIR, .82});
     karst(196, 214, 50, {AIR, .78});
     karst(470, 150, 64, {AIR, .72});
     karst(362, 210, 124, {AIR, .58});
@@ -84,6 +86,7 @@ void farSide() {
     spot(560, 720, 170, 300, "#184860", .6);
     limb({{598, 190}, {556, 156}, {500, 150}}, 12, 5, "#a88868");
     limb({{600, 290}, {596, 200}, {614, 90}}, 30, 16, "#a88868");
+    plant(SWORD, 502, 150, 20, LIME, -80);
     canopy({560, 200, 90, 80}, 56, {VIRIDIAN, EMERALD}, {AIR, .15});
     canopy({540, 30, 120, 80}, 62, {"#f078a0", "#e85890", "#f898b0"}, {AIR, .08});
     ground("M446 304Q470 280 540 278L650 270V318Q540 326 446 304Z", "#d8b878");
@@ -110,6 +113,7 @@ void nearSide() {
     plant(FERN, 250, 60, 44, LIME);
     plant(SWORD, 176, 250, 22, LIME, 80);
     trailers({{66, 134}, {108, 106}}, 90, LIME);
+    trailers({{346, 62}, {410, 34}}, 50, EMERALD, 8);
     liana({{330, 64}, {400, 112}, {480, 96}, {556, 50}}, 3);
     cliff({{-20, 500}, {110, 490}, {236, 566}, {220, 660}, {250, 770}, {-20, 770}}, tone(OCHRE, -.15), 56);
     undergrowth({0, 470, 60, 30}, 4, 76);
@@ -184,7 +188,7 @@ SCENE(2, 0, "The Rope Bridge") {
     scene.put(dyed(toucan, LIME), 140, 251, 66).flip().afloat().swapped(dyed(toucan, ORANGE));
     scene.put(dyed(orchid, VIOLET), 66, 92, 54).afloat().swapped(dyed(orchid, BONE));
     scene.put(dyed(cocoaPods, ORANGE), 104, 256, 46).dangling().removed();
-    scene.put(dyed(beetle, AZURE), 28, 250, 36).turn(14).afloat().tilted(150);
+    scene.put(dyed(beetle, AZURE), 28, 250, 36).turn(14).afloat().swapped(dyed(beetle, SCARLET));
     scene.put(dyed(macaw, SCARLET), 250, 250, 74).flip().afloat().swapped(dyed(macaw, AZURE));
     scene.put(dyed(macaw, GOLD), 214, 302, 44).flip().turn(-10).afloat();
     scene.put(dyed(macaw, SCARLET), 432, 190, 34).flip().afloat().added();

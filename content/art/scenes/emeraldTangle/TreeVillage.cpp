@@ -20,13 +20,15 @@ void farHut(double x, double y, double scale, Colour c) {
 void distance() {
     fill(rect(PICTURE), linear({{0, "#9060b8"}, {.2, "#f08890"}, {.4, "#ffd078"}, {.6, "#e88888"}, {1, "#484080"}}));
     wisps({200, 90, 340, 160}, 8, "#ffe0b0", .5);
+
     orb(SUNSET.x, SUNSET.y, 32, "#fff4c0", "#ffd060");
+    farLand({190, 330, 340, 90}, "#e89890", "#ffc888");
     fill(rect(0, 440, HALF, 320), linear({"#c08888", "#605888", "#283860"}));
     canopy({0, 400, HALF, 70}, 54, {OLIVE, EMERALD}, {"#f0a088", .72});
     farTrees({-30, 280, 270, 300}, 2, 12, "#e09088");
     farTrees({520, 260, 160, 320}, 1, 12, "#e09088");
     canopy({0, 480, HALF, 90}, 70, {VIRIDIAN, EMERALD}, {"#a86890", .6});
-    fill(taper({{316, 760}, {322, 480}, {318, 420}}, 26, 14), "#905880");
+    fill(taper({{316, 760}, {322, 480}, {318, 420}}, 26, 14), linear({{0, "#905880"}, {.5, "#484878"}}));
     farHut(320, 452, .72, "#905880");
     mist({0, 540, HALF, 60}, 8, DUSK, .4);
     canopy({0, 600, HALF, 160}, 90, {VIRIDIAN, EMERALD}, {"#484888", .5});
@@ -110,6 +112,8 @@ void walkway(Point a, Point b, double sag) {
         line(segment(hand.back(), along(t) - Point{0, 5}), HEMP, 1.5);
     }
     rope(hand, 3.2);
+    for (const Point end : {a, b})
+        tube(segment(end, end - Point{0, 31}), BAMBOO, 4, .7);
 }
 
 void ladder(Point top, Point foot) {
@@ -219,6 +223,8 @@ SCENE(2, 3, "The Tree-House Village") {
     scene.put(dyed(mask, TEAL), 146, 322, 56).hanging().swapped(dyed(mask, SCARLET));
     scene.put("drum", 86, 512, 42).removed();
     scene.put("barrel", 252, 514, 42);
+    scene.put("coconut", 176, 526, 24);
+    scene.put("sack", 604, 462, 32);
     scene.put("helm", 452, 456, 42).turn(10);
     scene.put(dyed(macaw, SCARLET), 440, 106, 36).afloat();
     scene.put(dyed(macaw, AZURE), 380, 590, 52).flip().afloat();

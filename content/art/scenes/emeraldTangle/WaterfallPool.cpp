@@ -10,7 +10,7 @@ constexpr double SHORE = 384;
 
 void heights() {
     fill(rect(PICTURE), linear({{0, "#48b0f0"}, {.14, "#d0f0f8"}}));
-    cloud(330, 84, 240, WHITE, "#d0e8f8");
+    wisps({220, 20, 220, 50}, 5);
     tallPalm({232, 100}, {250, 36}, 7, 44, "#78c878");
     tallPalm({424, 100}, {408, 44}, 6, 38, "#78c878");
     cliff({{150, 96}, {490, 96}, {490, 280}, {150, 280}}, SLATE, 34, {SPRAY, .3});
