@@ -102,12 +102,13 @@ void seaBand(Colour c) {
 }
 
 void teaParty() {
-    put(kraken, 1030, 590, .74);
+    WITH(clipped(rect(0, 0, 1116, 600)))
+        put(kraken, 1030, 590, .74);
     put(topHat(NAVY, GOLD), 1036, 374, .9, 10);
     put(bow(TEAL), 1030, 548, .6);
-    tentacle({{230, 600}, {186, 500}, {216, 410}, {196, 336}, {166, 330}, {164, 356}}, 54, -1);
+    tentacle({{226, 586}, {186, 500}, {216, 410}, {196, 336}, {166, 330}, {164, 356}}, 54, -1);
     prop("teapot", 214, 330, 104, -12);
-    tentacle({{850, 610}, {826, 552}, {780, 540}, {748, 546}, {738, 532}}, 36, -1);
+    tentacle({{846, 590}, {826, 552}, {780, 540}, {748, 546}, {738, 532}}, 36, -1);
     prop("teacup", 786, 532, 46);
     put(sailor({.hat = figures::Hat::BANDANA, .stripes = BLUE}, Gesture::WAVE, 50), 420, 574, .85);
     put([] { dinghy(RED); }, 420, 574, .9);
@@ -116,7 +117,7 @@ void teaParty() {
 }
 
 void whaleTown() {
-    WITH(at(1004, 556, .46)) {
+    WITH(clipped(rect(0, 0, WIDTH, 600)), at(986, 552, .46)) {
         for (const auto& [x, y, height, roof] :
              Rows<double, double, double, Colour>{{20, -66, 130, BLUE}, {100, -44, 84, TEAL}, {-70, -76, 60, RED}})
             WITH(at(x, y, 1.5))
@@ -127,8 +128,8 @@ void whaleTown() {
     put(flyingGull, 1050, 250, .9);
     put(sloop, 226, 562, 1.35, -5);
     seaBand("#40a8e0");
-    WITH(at(1004, 556, .46))
-        eye({-140, -16}, 19, {-.3, 0}, BLUE);
+    WITH(at(986, 552, .46))
+        eye({-170, -22}, 19, {-.3, 0}, BLUE);
     WITH(at(810, 184))
         cottage(PLASTER, RED, 44);
 }
@@ -162,7 +163,7 @@ void ghostBall() {
 }
 
 void cloudVoyage() {
-    put(cloudShip, 1030, 470, .43, -8);
+    put(cloudShip, 1022, 500, .41, -8);
     WITH(vignetted()) {
         billows({{130, 540}, {330, 580}, {640, 570}, {900, 570}, {1150, 540}}, 36, WHITE, "#e8b8d8");
         billows({{130, 620}, {640, 616}, {1150, 610}}, 34, WHITE, "#c0b0e8");
@@ -213,7 +214,7 @@ void spread(const Yarn& yarn) {
     titles(yarn);
     bothPages(gutter);
     WITH(blended("multiply"))
-        ambience(WHITE, "#b08890", {620, 360}, 1050);
+        ambience(WHITE, "#c8a8a0", {620, 360}, 1100);
 }
 
 LIBRARY("emptyBook") {

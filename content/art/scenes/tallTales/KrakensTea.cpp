@@ -16,7 +16,10 @@ void evening() {
     billows({{330, 280}, {450, 230}, {540, 250}, {660, 180}}, 34, "#fff0d0", "#e8a0b8", 70);
     billows({{-20, 250}, {30, 286}, {90, 316}}, 24, "#fff8d8", "#f8b0a8", 50);
     farLand({470, 280, 190, 42}, "#9878b8", "#e8b0b8");
-    ocean({0, 320, HALF, 440}, "#78a8d0", "#1888a8", "#ffe8d0");
+    farBirds({50, 120, 90, 30}, 4, "#785898");
+    ocean({0, 320, HALF, 440}, "#68a8d0", "#1888a8", "#ffe8d0");
+    for (const double y : {372, 398})
+        waveRow(0, HALF, y, y * .36 - 110, mix(WATER, "#78a8d8", (428 - y) / 80), 50);
     glitter({50, 322, 140, 90});
 }
 
@@ -58,6 +61,22 @@ void raft() {
     for (const auto& [x, y, r] : Rows<double, double, double>{{190, 450, 30}, {390, 483, 28}, {446, 456, 28}})
         form(ell(x, y, r, r * .26), "#e0f0ff", 1.5, .6);
     pebbles({200, 440, 240, 40}, 16, PINE, 1.6);
+    for (const auto& [id, x, y, size] : Rows<const char*, double, double, double>{{"candle", 208, 424, 34},
+                                                                                  {"teacup", 358, 420, 26},
+                                                                                  {"grapes", 440, 428, 26},
+                                                                                  {"loaf", 284, 418, 30},
+                                                                                  {"teacup", 208, 478, 26},
+                                                                                  {"bananas", 424, 480, 26},
+                                                                                  {"goblet", 484, 448, 26}})
+        cay::lumber(drawingOf(id), x, y, size);
+    prop("spoon", 316, 482, 38, 80);
+    for (const double side : {-1, 1})
+        tentacle({{320 + side * 100, 604},
+                  {320 + side * 70, 540},
+                  {320 + side * 84, 508},
+                  {320 + side * 108, 510},
+                  {320 + side * 106, 526}},
+                 30, -side);
 }
 
 void guests() {

@@ -1,6 +1,19 @@
 #include "scenes/tallTales/Tales.h"
 
 namespace art::scenes::tales {
+namespace {
+
+/// A head of cloud with a lobed crown, which melts away below.
+void cumulus(Point centre, double r, Colour lit, Colour shade) {
+    Path heap = ell(centre, r * 1.05, r * .8);
+    for (double angle = 165; angle < 380; angle += rnd(20, 36)) {
+        const Point unit = polar(r, angle);
+        heap += ell(centre + Point{unit.x, unit.y * .62}, r * rnd(.22, .42));
+    }
+    fill(heap, linear({{.08, lit}, {.36, mix(lit, shade, .45)}, {.66, shade, .9}, {.95, shade, 0}}, {.12, 1}));
+}
+
+} // namespace
 
 void waveRow(double from, double to, double y, double size, Colour c, double depth) {
     double x = from - rnd(.2, 1) * size;
@@ -27,19 +40,14 @@ void waveRow(double from, double to, double y, double size, Colour c, double dep
 }
 
 void billows(const Points& top, double r, Colour lit, Colour shade, double depth) {
-    Points centres = spline(top, r * .95), skirt = centres;
+    Points centres = spline(top, r * 1.25), skirt = centres;
     skirt.insert(skirt.end(), {top.back() + Point{0, depth}, top.front() + Point{0, depth}});
     fill(poly(skirt), linear({{.6, shade}, {1, shade, 0}}));
-    for (const double row : {0., .7}) {
+    for (const double row : {0., .8}) {
         shuffle(centres);
-        for (const Point centre : centres) {
-            const double size = r * rnd(.65, 1.2) * (1 - row * .3);
-            fill(
-                ell(centre + Point{jit(r * .3), r * row + jit(r * .2)}, size * 1.15, size),
-                linear(
-                    {{0, mix(lit, shade, row * .25)}, {.3, mix(lit, shade, .2 + row * .3)}, {.7, shade}, {1, shade, 0}},
-                    {.25, 1}));
-        }
+        for (const Point centre : centres)
+            cumulus(centre + Point{jit(r * .4), r * row + jit(r * .25)}, r * rnd(.7, 1.2), mix(lit, shade, row * .25),
+                    shade);
     }
 }
 
@@ -59,6 +67,8 @@ void squareSail(Box box, Colour c, const Draw& pattern) {
     WITH(formed(cloth, c, h * .08, .9)) {
         if (pattern)
             pattern();
+        spot(x, y + h * .5, w * .3, h * .8, tone(c, -.7), .35);
+        spot(x + w * .7, y + h * .35, w * .4, h * .4, WHITE, .35);
         for (const double t : range(.125, 1, .125))
             line(path("M{} {}q{} {} {} {}", x + w * t, y, w * .15, h * .5, w * .04, h), tone(c, -.5), .8, .4);
         for (const double t : range(.05, 1, .13))

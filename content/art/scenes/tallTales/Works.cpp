@@ -11,12 +11,15 @@ Point fromTheWater(Vec p) {
 }
 
 void wing(Colour c) {
-    for (const auto& [share, shade] : Points{{1, -.08}, {.68, .1}, {.4, .3}})
-        for (const double t : steps(8)) {
-            const Point root{-t * 26, t * 8}, tip = root + polar((84 + t * 62) * share, 96 + t * 76);
-            form(lens(root, tip, 8 + share * 5, -5), tone(c, shade), 2, .7);
-            line(segment(root, lerp(root, tip, .8)), tone(c, -.35), .7, .6);
-        }
+    for (const auto& [share, shade] : Points{{1, .34}, {.7, .16}, {.42, 0}})
+        for (const double t : steps(7))
+            WITH(at(-t * 14, -t * 4, 1, 104 + t * 74)) {
+                const double length = (78 + t * 72) * share, half = 6 + share * 6;
+                form(path("M0 -4Q{} {} {} {}Q{} 0 {} {}Q{} {} 0 4Z", length * .5, -half * 1.3, length * .85, -half * .8,
+                          length * 1.14, length * .85, half * .8, length * .5, half * 1.1),
+                     "#c8c0f0", 1.5, .6, linear({mix(c, ROSE, shade), c}, {1, 0}));
+                line(path("M0 0H{}", length * .85), "#b0a0d8", .7);
+            }
     ball(-4, 2, 13, BRASS);
     hoop(-4, 2, 6, GOLD, 2);
 }
@@ -33,7 +36,7 @@ void rigging() {
                 line(path("M{} -260q44 110 12 230", x), c, 17, .9);
         };
     };
-    squareSail({-176, -172, 84, 74}, CREAM);
+    squareSail({-172, -176, 80, 68}, CREAM);
     squareSail({-44, -250, 88, 62}, CREAM, striped(ROSE));
     squareSail({-68, -176, 132, 112}, CREAM);
     squareSail({92, -192, 66, 46}, CREAM);
@@ -84,7 +87,7 @@ void cloudShip() {
         pane({x, -34 + (x + 190) * .1, 16, 24}, "#ffe890", GOLD);
     for (const Point port : Points{{-140, 16}, {-84, 22}, {84, 19}})
         fill(ell(port, 7), NAVY), hoop(port.x, port.y, 7.5, GOLD, 3);
-    WITH(at(20, 56))
+    WITH(at(44, 58))
         wing(WHITE);
 }
 
