@@ -48,9 +48,8 @@ void parapet() {
     age({0, 328, WIDTH, 430}, "#583858", .3);
     fill(rect(0, 326, 890, 80), linear({{0, "#482868", .2}, {1, "#482868", .5}}));
     longShadows({300, 100}, {{170, 404, 104, 330}, {345, 404, 104, 330}, {520, 404, 104, 380}, {690, 404, 104, 420}});
-    for (const Point p : Points{{400, 610}, {690, 690}})
-        fill(rounded(ring(p.x, p.y, 100, 20, 10, .3)), linear({"#ffd8a8", "#b888c0"}), .7, "#685078", 2);
-    netting({{500, 326}, {600, 274}, {640, 396}, {490, 392}}, 13, HEMP, 10);
+    puddle(410, 630, 210, "#ffd8a8");
+    netting({{520, 280}, {624, 280}, {630, 380}, {500, 384}}, 13, HEMP, 10);
     stains({0, 330, 880, 70}, 22, "#587048", 34, .3);
     for (const double x : range(150, 880, 37))
         tuft(x + jit(14), 408, "#789848", rnd(6, 12));
@@ -167,18 +166,19 @@ void brazier(double x, double y) {
 
 void guns() {
     sandbags(436, 428, 54, 3);
-    jumble(STORES, 140, 230, 440, 56);
+    VIEW.crate({126, 430, 76, 50}, 50);
     sandbags(800, 326, 40, 2);
     put([] { greatGun("#40589c"); }, 640, 446, .72);
     shotPile(812, 432, 13, 4);
     put([] { greatGun("#b04038"); }, 306, 552, 1.2);
     cask(62, 560, 104, 112);
-    rags(166, 548, 100, "#8898b8");
+    silks(166, 548, 100, "#8898b8");
     ropeHeap(250, 640, 150);
 }
 
 void stores() {
     VIEW.crate({1076, 404, 120, 96}, 70);
+    jumble(STORES, 1070, 1112, 400, 50);
     strongbox(VIEW, {1130, 506, 160, 90}, 110, "#48687c");
     cask(1040, 590, 108, 116, OAK);
     fill(letters(1040, 548, "XX", 26), BONE, .7);
@@ -208,7 +208,7 @@ SCENE(5, 0, "The Gun Battery") {
                                                         shadowed(guns), shadowed(stores), foreground})
         scene.paint(part);
 
-    scene.hide("weathercock", 44, 92, 58).turn(-12).afloat();
+    scene.hide("starfish", 44, 76, 38).turn(-12).hanging();
     scene.hide("lantern", 64, 214, 54).dangling();
     scene.hide("cat", 66, 337, 62);
     scene.hide("horseshoe", 1132, 60, 36).turn(176).hanging();
@@ -221,7 +221,7 @@ SCENE(5, 0, "The Gun Battery") {
     scene.hide("nest", 690, 54, 42);
     scene.hide("spyglass", 222, 270, 68).turn(4);
     scene.hide("seagull", 398, 270, 54);
-    scene.hide("hourglass", 552, 270, 42);
+    scene.hide("sextant", 552, 270, 48);
     scene.hide("pelican", 752, 270, 66).flip();
     scene.hide("crab", 482, 324, 40);
     hang(scene, "lifebuoy", 838, 334, 52);
@@ -235,34 +235,35 @@ SCENE(5, 0, "The Gun Battery") {
     scene.hide("trumpet", 890, 162, 62).turn(-4);
     scene.hide("boot", 1064, 162, 48);
     hang(scene, "crossbow", 1236, 22, 66).turn(20);
-    scene.hide("owl", 1030, 96, 48);
+    scene.hide("monkey", 1032, 98, 50);
     scene.hide("paintbrush", 1180, 162, 52).turn(14);
     hang(scene, "key", 1160, 196, 46).turn(90);
     scene.hide("skull", 786, 408, 32).turn(-14);
-    scene.hide("mouse", 1146, 285, 38);
+    scene.hide("compass", 1144, 285, 36);
     scene.hide("cutlass", 1156, 316, 82).turn(-12).hanging();
-    scene.hide("slingshot", 1130, 402, 52).turn(64).lying(.9);
+    hang(scene, "slingshot", 960, 190, 44).turn(160);
     scene.hide("kettle", 1040, 478, 52);
-    scene.hide("pistol", 1200, 500, 60).lying(.8);
+    scene.hide("pistol", 1156, 502, 62).lying(.8);
     scene.hide("cards", 646, 510, 48).turn(-10).lying();
     scene.hide("friedEgg", 748, 508, 42).lying(.62);
     scene.hide("tankard", 822, 498, 44);
     scene.hide("pipe", 900, 512, 50);
 
-    scene.paint([] { rags(170, 540, 64, "#8898b8"); });
+    scene.paint([] { silks(170, 540, 64, "#8898b8"); });
     scene.paint([] { sandbags(424, 274, 34, 1); });
-    scene.paint([] { jumble(STORES, 236, 272, 272, 34); });
+
     scene.paint([] { ropeHeap(782, 274, 40); });
 
     scene.light = [] {
         ambience("#f4d8d8", "#8070b0", {480, 260}, 950);
         pool(300, 220, 380, "#fff4dc");
-        pool(960, 330, 280, "#ffe0c0", .7);
+        pool(1020, 300, 320, "#ffe0c0", .8);
     };
     scene.glow = [] {
         pool(300, 220, 260, "#ff9848", .4);
         shaft({300, 220}, {760, 620}, 50, 260, "#ffc078", .2);
         shaft({300, 220}, {1100, 330}, 40, 200, "#ffc078", .16);
+        pool(532, 550, 90, "#ff7020", .35);
         shaft({300, 220}, {230, 700}, 40, 200, "#ffc078", .14);
     };
     scene.shadowFall = {5, 3};

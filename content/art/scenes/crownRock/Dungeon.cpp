@@ -28,8 +28,7 @@ void walls() {
     paving(VIEW, 436, 66, "#849090", "#788488");
     age({0, 0, WIDTH, HEIGHT}, "#203040", .42);
     spot(940, 200, 330, 260, "#181838", .6);
-    for (const Point p : Points{{330, 680}, {900, 706}})
-        fill(rounded(ring(p.x, p.y, 110, 20, 10, .3)), linear({"#90d0e0", "#385878"}), .6, "#283848", 2);
+    puddle(900, 706, 220, "#a8e0f0");
     stains({0, 0, WIDTH, 440}, 46, "#285848", 60, .35);
     stains({0, 450, WIDTH, 280}, 20, "#203848", 70, .35);
     litter({0, 450, WIDTH, 290}, 280, "#d8b050", 17, 1.8);
@@ -43,7 +42,7 @@ void walls() {
                 for (const double y : range(312, 356, 9))
                     fill(rect(490, y, 80, 9), linear({"#58c8b0", "#286870"}));
             });
-            fill(rect(450, 356, 160, 40), linear({"#48a098", "#3c5c68"}));
+            fill(rect(450, 356, 160, 40), linear({"#387880", "#3c5c68"}));
         });
         jumble(STORES, 420, 500, 410, 58), cask(620, 400, 60, 70, OAK), cask(626, 338, 50, 56);
         for (const double x : range(424, 640, 29))
@@ -174,11 +173,12 @@ void loot() {
     cask(252, 540, 74, 72, OAK);
     strongbox(VIEW, {20, 500, 200, 100}, 130, "#806040");
     jumble(PLUNDER, 0, 70, 478, 62), jumble(PLUNDER, 130, 220, 472, 46);
-    rags(110, 508, 120, VELVET);
+    silks(110, 508, 120, VELVET);
     strawHeap(230, 640, 200);
     for (const double x : {214., 396.})
         timber({x, 640}, {x, 760}, 24, OAK);
-    clad(Box{196, 662, 220, 68}, planks(WOOD, 34, 500), -.1);
+    timber({190, 713}, {422, 713}, 33, WOOD), timber({190, 679}, {422, 679}, 33, WOOD);
+    tube("M208 672V720M404 672V720", RUST, 10, 1, BUTT);
     fill(ell(306, 696, 22) + ell(246, 696, 12) + ell(366, 696, 12), TAR, 1, PINE, 1.5);
     const Points hole = ring(620, 694, 110, 32, 11, .12);
     fill(rounded(hole, .2), linear({"#4c3c40", "#100818"}), 1, "#584838", 6);
@@ -197,7 +197,7 @@ SCENE(5, 2, "The Dungeon") {
 
     scene.hide("bat", 130, 30, 58).dangling();
     scene.hide("handcuffs", 254, 46, 54).hanging();
-    scene.hide("spider", 60, 86, 36).hanging();
+    scene.hide("spider", 66, 84, 42).hanging();
     scene.hide("key", 444, 68, 48).turn(90).hanging();
     scene.hide("hookHand", 600, 58, 46).turn(180).hanging();
     scene.hide("shield", 364, 72, 52).hanging();
@@ -205,16 +205,16 @@ SCENE(5, 2, "The Dungeon") {
     scene.hide("concertina", 240, 360, 54);
     scene.hide("sock", 96, 440, 46).turn(-70).lying(.85);
     scene.hide("padlock", 310, 350, 38).hanging();
-    scene.hide("lizard", 664, 140, 56).turn(70).hanging();
+    scene.hide("snail", 664, 146, 38).turn(-70).hanging();
     scene.hide("potion", 704, 250, 42);
     scene.hide("knightsHelmet", 768, 250, 54);
     scene.hide("owl", 880, 226, 58);
     hang(scene, "crossbow", 982, 34, 56).turn(-20);
     scene.hide("mousetrap", 986, 130, 46);
-    scene.hide("boot", 1140, 180, 48);
+    scene.hide("broom", 1140, 180, 92).turn(-10);
     scene.hide("jug", 1056, 215, 46);
     scene.hide("yarn", 950, 284, 36);
-    scene.hide("mouse", 846, 352, 38).flip();
+    scene.hide("mouse", 846, 346, 42).flip();
     scene.hide("mushroom", 740, 420, 34);
     hang(scene, "saw", 756, 286, 66).turn(24);
     hang(scene, "dartboard", 1036, 330, 54);
@@ -223,13 +223,13 @@ SCENE(5, 2, "The Dungeon") {
     scene.hide("hourglass", 1184, 372, 44);
     scene.hide("frog", 590, 424, 38);
     scene.hide("shovel", 434, 446, 96).turn(12);
-    scene.hide("teddyBear", 486, 488, 54).turn(-16);
+    scene.hide("rabbit", 492, 488, 56).flip();
     scene.hide("feather", 400, 506, 50).lying(.8);
     scene.hide("tomes", 590, 498, 52);
     scene.hide("pickaxe", 796, 530, 80).turn(-64).lying(.9);
     scene.hide("bucket", 256, 472, 46);
     scene.hide("fiddle", 84, 500, 84).turn(78).lying(.8);
-    scene.hide("slingshot", 180, 498, 46).turn(50).lying(.85);
+    scene.hide("tambourine", 196, 500, 46);
     scene.hide("tankard", 884, 496, 44);
     scene.hide("die", 952, 516, 26);
     scene.hide("fishbone", 1062, 520, 52).lying();
@@ -242,7 +242,7 @@ SCENE(5, 2, "The Dungeon") {
     });
     scene.paint([] { tube("M854 226V138M906 226V138", RUST, 4); });
     scene.paint([] { strawHeap(80, 444, 50); });
-    scene.paint([] { rags(500, 496, 56, "#487888"); });
+    scene.paint([] { silks(500, 496, 56, "#487888"); });
 
     scene.light = [] {
         ambience("#a8b8cc", "#545c8c", {600, 320}, 900);
@@ -251,14 +251,16 @@ SCENE(5, 2, "The Dungeon") {
         pool(1020, 440, 250, "#ffe0b0");
         pool(560, 470, 220, "#d8f0ff");
         pool(780, 170, 170, "#c8e4ff", .8);
-        pool(130, 430, 170, "#e0d8c8", .6);
+        pool(130, 430, 190, "#e0d8c8", .8);
+        pool(130, 110, 200, "#c8d0e0", .8);
+        pool(600, 660, 190, "#c8e4ff", .7);
     };
     scene.glow = [] {
         pool(372, 180, 130, "#ff8020", .45);
         pool(1150, 110, 140, "#ff9830", .35);
         pool(1010, 430, 80, "#ffa040", .35);
         pool(528, 320, 130, "#20c8a0", .3);
-        shaft({732, 70}, {520, 560}, 70, 230, "#80b8ff", .28);
+        shaft({732, 70}, {500, 680}, 70, 260, "#80b8ff", .42);
         motes({540, 150, 190, 300}, 30, SALT);
     };
     scene.thumbnail = {40, 40, 720};

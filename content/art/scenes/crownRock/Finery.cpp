@@ -112,6 +112,18 @@ void cushion(double x, double y, double width, Colour c) {
     }
 }
 
+void silks(double x, double y, double width, Colour c) {
+    spot(x + 3, y - 2, width * .62, width * .1, SHADE, .55);
+    WITH(at(x, y, width / 100),
+         formed("M-50 -2Q-46 -12 -32 -13Q-24 -28 -2 -24Q20 -30 30 -16Q46 -14 50 -3Q34 4 18 0Q0 8 -18 1Q-34 5 -50 -2Z",
+                c, 4))
+        for (const char* fold : {"M-40 -4Q-20 -6 -8 -22", "M-16 0Q8 -4 16 -22", "M16 -2Q30 -6 30 -14"}) {
+            line(fold, tone(c, -.55), 3, .7);
+            WITH(at(-3, -2))
+                line(fold, tone(c, .5), 2, .7);
+        }
+}
+
 void chandelier(double x, double y, double width) {
     chain({x, -20}, {x, y - width * .36}, 8, GILT);
     WITH(at(x, y, width / 160)) {

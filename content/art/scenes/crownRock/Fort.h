@@ -28,6 +28,8 @@ void panelling(Box box, int count, Colour c, Colour trim = GILT);
 void moulding(double x, double y, double width, double height, Colour c = GILT);
 /// A stone opening with a round top, and whatever `within` draws seen through it.
 void vault(Box box, Colour stone, const Draw& within);
+/// Standing water that reflects a light of that colour.
+void puddle(double x, double y, double width, Colour sky);
 void ivy(const Points& through, double spread, Colour c = YEW, Colour bloom = NONE);
 
 // Finery
@@ -46,6 +48,8 @@ void curtain(double x, double top, double width, double height, Colour c);
 /// Buttoned upholstery within the outline, whose bounds are `box`.
 void buttoned(const Path& outline, Box box, Colour c);
 void cushion(double x, double y, double width, Colour c);
+/// Silk let fall on a surface.
+void silks(double x, double y, double width, Colour c);
 void chandelier(double x, double y, double width);
 void urn(double x, double y, double height, Colour c = MARBLE);
 void bouquet(double x, double y, double height, Colour bloom);

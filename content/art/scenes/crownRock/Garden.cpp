@@ -58,9 +58,11 @@ void gildedPrigg() {
     };
     WITH(tinted(WHITE, .2), greyed(0))
         bust();
-    for (const char* mode : {"multiply", "overlay"})
-        WITH(blended(mode), masked(shape))
-            fill(rect(540, 10, 200, 290), linear({"#ffe070", "#f0b030", "#c88020"}, {1, .3}), .85);
+    WITH(blended("multiply"), masked(shape))
+        fill(rect(540, 10, 200, 290),
+             linear({"#e8b040", "#fff0a0", "#fff8c8", "#f0c050", "#c08030", "#e8b048"}, {1, .15}));
+    WITH(blended("overlay"), masked(shape))
+        fill(rect(540, 10, 200, 290), "#b88838", .8);
     sparkle(590, 204, 11), sparkle(604, 76, 9);
 }
 
@@ -98,11 +100,10 @@ void grounds() {
                    lerp(VIEW.vanishing, {x, 752}, .12)}),
              JUNGLE, .12);
     ground(poly({{590, 280}, {690, 280}, {900, 760}, {380, 760}}) + ell(640, 500, 330, 110), "#ecd4a4");
-    age({0, 290, WIDTH, 462}, "#386838", .22);
+    age({0, 290, WIDTH, 462}, "#88a030", .2);
     pebbles({500, 570, 280, 180}, 120, LIMESTONE, 3.5);
     litter({380, 560, 520, 190}, 70, PINK, 7, 4);
-    longShadows({-200, -500}, {{330, 470, 80, 170}, {880, 470, 80, 170}, {560, 540, 300, 200}, {60, 450, 260, 120}},
-                .35);
+    longShadows({-200, -500}, {{330, 470, 80, 170}, {880, 470, 80, 170}, {60, 450, 260, 120}}, .25);
     for (int i = 0; i < 260; ++i)
         tuft(640 + pick({-1, 1}) * rnd(340, 640), rnd(400, 740), LEAF, 8);
     fill(rect(380, 250, 520, 38), YEW);
@@ -181,7 +182,7 @@ void teaTable() {
     drape({{44, 500}, {40, 560}, {32, 612}}, {{364, 500}, {368, 560}, {376, 612}}, PAINT, 11);
     form(ell(204, 498, 162, 38), WHITE, 2, .8);
     dashed(ell(204, 498, 152, 33), PINK, 3, "0.1 7");
-    bouquet(74, 496, 76, PLUM), bowlStack(328, 504, 36, 3, MARBLE), rags(140, 524, 50, PINK);
+    bouquet(74, 500, 70, PLUM), bowlStack(328, 504, 36, 3, MARBLE), silks(140, 524, 50, PINK);
     for (const double x : {200., 270.})
         WITH(at(x, 518, 1, 0, .34))
             plate({}, 27);
@@ -222,6 +223,7 @@ void pottingCorner() {
 }
 
 void foreground() {
+    hollyhocks(-10, 40, 600, 170, PINK);
     ballTree(376, 470, 200), ballTree(922, 470, 200);
     hedge({-20, 690, 420, 80}, "#48a040"), hedge({880, 690, 420, 80}, "#48a040");
     flowerBed({0, 650, 380, 44}, {PINK, WHITE, RED}, 9), flowerBed({900, 650, 380, 44}, {GOLD, ORANGE, PLUM}, 9);
@@ -238,8 +240,8 @@ SCENE(5, 3, "Prigg's Garden") {
 
     scene.hide("seagull", 660, 62, 46);
     scene.hide("kite", 1090, 22, 68).turn(-24).dangling();
-    scene.hide("weathercock", 920, 58, 50).afloat();
-    scene.hide("monkey", 290, 122, 54);
+    scene.hide("weathercock", 920, 50, 46).afloat();
+    scene.hide("hen", 290, 124, 52);
     scene.hide("birdcage", 164, 166, 70).dangling();
     scene.hide("butterfly", 84, 256, 36).turn(-20).afloat();
     scene.hide("bee", 252, 250, 32).afloat();
@@ -250,7 +252,7 @@ SCENE(5, 3, "Prigg's Garden") {
     scene.hide("peacock", 516, 246, 72).flip();
     scene.hide("umbrella", 768, 290, 66).turn(18);
     scene.hide("snail", 570, 283, 32);
-    scene.hide("lizard", 640, 408, 52).turn(-8);
+    scene.hide("lizard", 640, 416, 52).turn(-4);
     scene.hide("scissors", 500, 334, 46).turn(-14).lying(.85);
     scene.hide("rose", 846, 384, 52).turn(12).afloat();
     scene.hide("swan", 490, 470, 62).flip().afloat();
@@ -260,17 +262,17 @@ SCENE(5, 3, "Prigg's Garden") {
     scene.hide("hedgehog", 404, 532, 46);
     scene.hide("gnome", 900, 534, 58);
     scene.hide("teapot", 124, 496, 54);
-    scene.hide("iceCream", 285, 478, 46).turn(6).afloat();
+    scene.hide("iceCream", 285, 484, 62).turn(4).afloat();
     scene.hide("cherries", 200, 526, 32);
     scene.hide("teacup", 270, 526, 36);
-    scene.hide("racket", 26, 536, 70).turn(18);
+    scene.hide("racket", 340, 452, 68).turn(-16);
     scene.hide("bell", 1060, 124, 38).dangling();
     scene.hide("grapes", 1166, 122, 42).dangling();
     scene.hide("ladybird", 944, 224, 28).turn(30).hanging();
     scene.hide("acorn", 1034, 255, 28).turn(20);
     scene.hide("strawHat", 1152, 256, 56);
     hang(scene, "glove", 1064, 280, 40).turn(170);
-    hang(scene, "horseshoe", 1176, 286, 34);
+    hang(scene, "saw", 1176, 284, 62).turn(80);
     scene.hide("wateringCan", 1080, 386, 58);
     scene.hide("sunflower", 1232, 386, 66).turn(6);
     scene.hide("rake", 972, 452, 120).turn(8);
@@ -285,7 +287,7 @@ SCENE(5, 3, "Prigg's Garden") {
     scene.paint([] { form("M272 468H296L290 490H278Z", SALT, 2, .6); });
 
     scene.light = [] {
-        ambience("#fff4dc", "#8090b8", {560, 270}, 940);
+        ambience("#fffaec", "#98a4c8", {580, 320}, 980);
         stains({0, 480, 380, 270}, 16, "#7888b8", 60, .4), stains({940, 130, 340, 600}, 18, "#7888b8", 60, .35);
     };
     scene.glow = [] {

@@ -58,6 +58,11 @@ void jellyMould(Point centre, double r) {
     ball(centre, r * .26, COPPER, .6);
 }
 
+void suds(Box area, int count) {
+    for (int i = 0; i < count; ++i)
+        fill(ell(rnd(area.x, area.right()), area.y + area.h * i / count, rnd(2.5, 7)), WHITE, .9, "#a8c8e8", .7);
+}
+
 void room() {
     clad(Box{0, 0, WIDTH, 430}, bricks("#d09868", 15));
     for (const double x : {-10., 860.})
@@ -68,8 +73,8 @@ void room() {
     paving(VIEW, 430, 56, "#c06c48", "#e8cca0");
     age({0, 0, WIDTH, HEIGHT}, "#784838", .22);
     stains({200, 560, 900, 170}, 12, WHITE, 60, .4);
-    for (const double x : {60., 380., 900., 1220.})
-        timber({x, 22}, VIEW.behind({x, 22}, -220), 34, OAK);
+    shadeBelow({0, 0, WIDTH, 70});
+    timber({-10, 6}, {1290, 6}, 26, OAK);
     for (const Point p : Points{{398, 58}, {452, 46}, {828, 40}, {884, 262}, {934, 280}, {398, 290}})
         jellyMould(p, rnd(16, 21));
 }
@@ -88,7 +93,7 @@ void stove() {
     jumble(PANTRY, 506, 600, 149, 42), jumble(PANTRY, 806, 866, 149, 44), jumble(PANTRY, 672, 706, 149, 34);
     tube("M458 190H822", BRASS, 5);
     hungCloth({590, 188}, {626, 188}, 62, LINEN, RED);
-    herbs(676, 188, 56), onions(756, 188, 7, "#c84030"), jellyMould({520, 216}, 15), herbs(808, 188, 50, "#9878b0");
+    herbs(676, 188, 56), jellyMould({756, 220}, 16), jellyMould({520, 216}, 15), herbs(808, 188, 50, "#9878b0");
     VIEW.cuboid({458, 344, 364, 100}, 90, painted(RANGE));
     for (const double x : {472., 708.})
         panelling({x, 360, 100, 70}, 1, RANGE, BRASS);
@@ -141,14 +146,14 @@ void scullery() {
     jumble(PANTRY, 906, 980, 366, 52);
     form("M966 340H1066L1058 374H974Z", WOOD, 4);
     tube("M969 350H1063M973 366H1059", IRON, 3);
-    heap({960, 330, 112, 8}, 7, "#e8f4ff");
+    suds({964, 326, 104, 16}, 60);
     plateStack(1104, 372, 30, 12), plateStack(1156, 370, 24, 7), stockpot(1262, 372, 54, 44);
     hungCloth({1040, 376}, {1090, 376}, 62, LINEN, RED);
     chain({900, -10}, {900, 52}), chain({1250, -10}, {1250, 52});
     spar({860, 52}, {1290, 52}, 10, OAK);
     for (const auto& [x, c] : Rows<double, Colour>{{986, "#7a9a48"}, {1160, "#9878b0"}, {1270, "#a89848"}})
         herbs(x, 52, 60, c);
-    onions(1186, 52, 7, "#d89040"), onions(1240, 52, 6, "#a04878"), onions(952, 150, 9, "#d89040");
+    onions(1186, 52, 7, "#d89040"), herbs(1240, 52, 54), onions(952, 150, 9, "#d89040");
     peg(952, 150);
 }
 
@@ -179,14 +184,14 @@ void workTable() {
     jumble(PANTRY, 470, 600, 462, 52), jumble(PANTRY, 736, 800, 466, 54), jumble(PANTRY, 978, 1030, 486, 60);
     form(poly({{322, 500}, {424, 500}, {414, 530}, {300, 530}}), WOOD, 2);
     heap({216, 490, 70, 16}, 8, "#e04830"), heap({660, 506, 60, 16}, 7, CREAM);
-    rags(800, 526, 70, BLUE);
+    silks(800, 526, 70, BLUE);
     mixingBowl(420, 472, 44, "#d8a050", CREAM);
     mixingBowl(706, 468, 34, DRESSER, "#784028");
     form(rounded(ring(530, 508, 74, 17, 9, .14)), "#f4dcb0", 2, .7);
     line(ell(548, 504, 11, 4) + ell(574, 511, 11, 4) + ell(540, 516, 11, 4), WOOD, 2, .7);
     litter({300, 470, 700, 56}, 60, LEAF, 7, 2.6);
     hungCloth({590, 532}, {690, 532}, 80, LINEN, BLUE);
-    stool(560, 790, 110, 130);
+    stool(570, 744, 104, 116);
 }
 
 void foreground() {
@@ -216,8 +221,8 @@ SCENE(5, 1, "The Palace Kitchen") {
     scene.hide("chefsHat", 400, 196, 46).turn(-10).hanging();
     hang(scene, "scissors", 154, 410, 46).turn(80);
     scene.hide("watermelon", 62, 508, 60);
-    scene.hide("hourglass", 444, 150, 40);
-    scene.hide("corkscrew", 566, 152, 44).turn(70).lying(.9);
+    scene.hide("candle", 440, 150, 46);
+    hang(scene, "corkscrew", 440, 266, 46).turn(4);
     scene.hide("mushroom", 724, 150, 36);
     scene.hide("ladle", 488, 188, 70).hanging();
     scene.hide("fryingPan", 552, 188, 78).hanging();
@@ -245,7 +250,7 @@ SCENE(5, 1, "The Palace Kitchen") {
     scene.hide("strawberry", 934, 402, 26);
     scene.hide("carrot", 1014, 524, 58).turn(10).lying(.85);
 
-    scene.paint([] { heap({984, 338, 70, 2}, 6, "#e8f4ff"); });
+    scene.paint([] { suds({986, 338, 64, 8}, 26); });
     scene.paint([] { bowlStack(306, 270, 34, 2, DRESSER); });
     scene.paint([] { heap({1026, 516, 50, 12}, 8, "#b88858"); });
 

@@ -97,6 +97,17 @@ void vault(Box box, Colour stone, const Draw& within) {
     archStones({box.x + r, box.y + r}, r, r, thick, stone);
 }
 
+void puddle(double x, double y, double width, Colour sky) {
+    const Path water = rounded(ring(x, y, width / 2, width * .1, 16, .35));
+    spot(x, y, width * .7, width * .17, SHADE, .45);
+    fill(water, linear({{0, sky, .75}, {1, sky, .15}}));
+    WITH(clipped(water))
+        for (int ripple = 0; ripple < 14; ++ripple) {
+            const Point p{x + jit(width * .4), y + jit(width * .08)};
+            fill(lens(p, p + Point{rnd(16, 50), 0}, 2), pick({WHITE, sky, SHADE}), .45);
+        }
+}
+
 void ivy(const Points& through, double spread, Colour c, Colour bloom) {
     line(curve(through), DARK_OAK, 2);
     const Points stem = spline(through, 4);

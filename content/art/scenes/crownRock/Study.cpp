@@ -111,17 +111,20 @@ void library() {
 void dressingTable() {
     giltFrame({372, 232, 96, 130}, true, [] {
         fill(rect(360, 220, 120, 150), linear({"#d8f0f8", "#6890b0"}, {1, 1}));
+        wigStand(424, 384, 1.7, POWDER, 2);
+        fill(rect(360, 220, 120, 150), "#a8c8e0", .55);
         gleam("M384 310L440 250M396 326L456 262", 7, .4);
     });
     VIEW.shadowUnder({130, 440, 350, 80}, 110);
     VIEW.cuboid({130, 428, 350, 12}, 220, painted(MARBLE));
-    drape({{132, 440}, {128, 490}, {122, 540}}, {{478, 440}, {480, 490}, {486, 540}}, SILK, 14);
+    drape({{480, 438}, {482, 474}, {484, 510}}, {{515, 394}, {516, 424}, {518, 452}}, tone(SILK, -.3), 3);
+    drape({{132, 440}, {128, 476}, {124, 510}}, {{478, 440}, {480, 476}, {484, 510}}, SILK, 14);
     swags({132, 440, 346, 24}, 4, BONE);
     spot(330, 412, 60, 10, WHITE, .9);
     fill(poly({{236, 388}, {470, 388}, {440, 426}, {170, 426}}), "#88b8c8", .7, WHITE, 2);
     jumble(TOILETTE, 350, 500, 398, 44), bandbox(222, 402, 36, 18, TEAL), bandbox(292, 402, 30, 14, PLUM);
-    heap({430, 408, 44, 10}, 5, SILK);
-    hungCloth({290, 428}, {326, 428}, 84, NAVY, GILT);
+    silks(452, 420, 52, SILK), silks(256, 404, 44, LINEN);
+    hungCloth({290, 428}, {326, 428}, 66, NAVY, GILT);
     bandbox(62, 580, 130, 80, BLUE), bandbox(58, 510, 104, 58, SILK);
 }
 
@@ -142,7 +145,10 @@ void desk() {
         form(rect(968 + jit(4), 462 - sheet * 4, 60, 4), tone(PAPER, jit(.15)), 0, .4);
     jumble(DESK, 560, 600, 480, 54), jumble(DESK, 650, 750, 468, 46), jumble(DESK, 910, 970, 470, 50);
     bookPile(1086, 490, 66, 4), bookPile(590, 520, 60, 2);
-    hungCloth({1040, 526}, {1090, 526}, 96, PAPER, TEXT);
+    WITH(formed("M1080 506H1124L1140 528Q1134 570 1142 616H1092Q1084 570 1090 528Z", PAPER, 3, .7))
+        for (const double y : range(536, 610, 8))
+            dashed(path("M1096 {}h36", y), TEXT, 1.2, "7 2 3 2", .55);
+    tube("M1092 618H1142", PAPER, 13);
     shiny("M802 468q18 -6 18 -22v-36h8v36q0 16 18 22z", BRASS);
     WITH(formed("M782 410L804 360H844L866 410Q824 420 782 410Z", "#ffd888", 4))
         line("M812 360L800 414M824 360V416M836 360L848 414", ORANGE, 1.5, .6);
@@ -155,8 +161,8 @@ void foreground() {
     spot(350, 690, 90, 16, SHADE, .7);
     tube("M300 630Q284 660 300 690M400 630Q416 660 400 690", GILT, 10);
     buttoned(rect(280, 590, 140, 50, 22), {280, 590, 140, 50}, SILK);
-    wigStand(350, 606, 1.1, "#c8e8c8", 1);
-    rags(200, 660, 150, NAVY), bookPile(520, 740, 110, 5), bookPile(1040, 770, 130, 4);
+    wigStand(320, 608, 1.1, "#c8e8c8", 1);
+    silks(200, 660, 150, NAVY), bookPile(520, 740, 110, 5), bookPile(1040, 770, 130, 4);
     bandbox(90, 790, 190, 110, PLUM), bandbox(76, 690, 120, 60, TEAL);
     wigStand(1200, 790, 2.1, POWDER, 2);
 }
@@ -173,7 +179,7 @@ SCENE(5, 4, "The Wig Room") {
     scene.hide("nest", 190, 265, 44);
     scene.hide("flatIron", 126, 365, 46);
     scene.hide("ladysShoe", 256, 365, 46);
-    scene.hide("mouse", 316, 365, 34).flip();
+    scene.hide("frog", 316, 365, 36);
     scene.hide("toyBoat", 70, 54, 46);
     scene.hide("arrow", 304, 54, 66).turn(-6);
     hang(scene, "handcuffs", 506, 178, 46).turn(20);
@@ -182,7 +188,7 @@ SCENE(5, 4, "The Wig Room") {
     scene.hide("toySoldier", 526, 274, 48);
     scene.hide("trophy", 792, 274, 52);
     scene.hide("pipe", 590, 274, 40);
-    hang(scene, "key", 802, 172, 40).turn(90);
+    hang(scene, "dagger", 802, 166, 50).turn(90);
     scene.hide("sock", 738, 298, 44).hanging();
     scene.hide("spyglass", 912, 313, 66).turn(-22);
     scene.hide("bottledShip", 1100, 54, 60);
@@ -198,7 +204,7 @@ SCENE(5, 4, "The Wig Room") {
     scene.hide("fan", 54, 460, 56).turn(8);
     scene.hide("glove", 216, 442, 46).turn(170).hanging();
     scene.hide("dog", 486, 534, 66);
-    scene.hide("bone", 420, 536, 40).turn(-10).lying(.85);
+    scene.hide("bone", 410, 536, 42).turn(-10).lying(.85);
 
     scene.hide("quill", 612, 478, 62);
     scene.hide("spectacles", 668, 518, 46).lying(.8);
@@ -207,7 +213,7 @@ SCENE(5, 4, "The Wig Room") {
     scene.hide("sextant", 880, 490, 52);
     scene.hide("pocketWatch", 960, 520, 38).lying(.8);
     scene.hide("cupcake", 1050, 514, 38);
-    scene.hide("drum", 1230, 534, 56);
+    scene.hide("suitcase", 1230, 532, 62);
 
     scene.paint([] { papers({990, 514, 6, 4}, 1, 44); });
     scene.paint([] { bookPile(1196, 163, 34, 2); });
@@ -218,7 +224,8 @@ SCENE(5, 4, "The Wig Room") {
         pool(810, 440, 300, "#fff0c8");
         pool(655, 150, 250, "#ffe8c0");
         pool(220, 280, 280, "#ffe8d8", .8);
-        pool(1130, 250, 200, "#ffe0c0", .6);
+        pool(1150, 220, 240, "#ffe0c0", .75);
+        pool(180, 110, 220, "#ffe8d8", .6);
     };
     scene.glow = [] {
         pool(824, 396, 120, "#ffa040", .4);

@@ -95,7 +95,7 @@ void dais() {
     litter({400, 520, 480, 230}, 130, PEARL, 8, 4);
     jumble(PLUNDER, 470, 540, 392, 50), jumble(PLUNDER, 750, 820, 392, 52);
     jumble(PLUNDER, 478, 546, 458, 40), jumble(PLUNDER, 740, 850, 490, 42);
-    cushion(756, 426, 60, SEA_GREEN), rags(530, 428, 60, PLUM);
+    cushion(756, 426, 60, SEA_GREEN), silks(530, 428, 60, PLUM);
 }
 
 void throne() {
@@ -192,8 +192,8 @@ void banquet() {
     drape({{-20, 520}, {-20, 570}, {-20, 618}}, {{340, 520}, {342, 570}, {344, 618}}, "#f0e8f0", 12);
     swags({-20, 522, 360, 32}, 4, SEA_GREEN);
     bouquet(196, 468, 120, "#f878a8");
-    jumble(PLUNDER, 20, 80, 470, 56), jumble(PANTRY, 316, 400, 462, 40), flaskRow(232, 474, 36, 60);
-    heap({104, 496, 44, 14}, 7, ORANGE), bowlStack(226, 510, 34, 3, GILT), heap({322, 486, 44, 14}, 6, RED);
+    jumble(PLUNDER, 20, 80, 470, 56), jumble(PLUNDER, 372, 408, 456, 44), flaskRow(232, 474, 36, 60);
+    heap({104, 496, 44, 14}, 7, ORANGE), bowlStack(226, 510, 34, 3, GILT), silks(328, 508, 44, SEA_GREEN);
     for (const double x : {60, 170, 280})
         WITH(at(x, 504, 1, 0, .3))
             plate({}, 36, GILT);
@@ -205,7 +205,7 @@ void foreground() {
     jumble(PLUNDER, 900, 1230, 730, 104), jumble(PLUNDER, 50, 330, 744, 100);
     hoard(1060, 780, 260, 80), hoard(170, 786, 220, 66);
     for (const double side : {-1, 1})
-        WITH(at(640 + side * 228, 770, .92), mirrored(side))
+        WITH(at(640 + side * 246, 738, .94), mirrored(side))
             armour();
 }
 
@@ -214,14 +214,14 @@ SCENE(5, 5, "The Throne Room") {
          std::initializer_list<Draw>{hall, dais, shadowed(throne), shadowed(takings), shadowed(banquet), foreground})
         scene.paint(part);
 
-    scene.hide("wig", 640, 342, 58).turn(-4);
+    scene.hide("wig", 640, 340, 62).turn(-4);
     scene.hide("sceptre", 524, 418, 76).turn(-14);
     scene.hide("concertina", 756, 416, 48);
     scene.hide("cat", 640, 452, 58);
     scene.hide("ladysShoe", 716, 492, 42);
     scene.hide("rose", 560, 492, 54).turn(76).lying(.85);
-    scene.hide("harp", 454, 456, 76);
-    scene.hide("tambourine", 468, 494, 42).turn(-8).lying(.85);
+    scene.hide("harp", 450, 452, 76);
+    scene.hide("drum", 500, 498, 40);
     scene.hide("scroll", 808, 456, 54).turn(-8);
     scene.hide("present", 868, 492, 44);
     scene.hide("trident", 838, 400, 120).turn(4);
@@ -231,8 +231,8 @@ SCENE(5, 5, "The Throne Room") {
     scene.hide("bat", 868, 60, 48).dangling();
     scene.hide("key", 298, 134, 44).turn(90).dangling();
     scene.hide("bell", 982, 136, 34).dangling();
-    scene.hide("owl", 260, 254, 48);
-    scene.hide("hourglass", 336, 254, 42);
+    scene.hide("crab", 258, 254, 44);
+    scene.hide("swan", 340, 254, 48);
     scene.hide("conch", 946, 254, 44);
     scene.hide("bottledShip", 1022, 254, 54);
     hang(scene, "cutlass", 204, 84, 90).turn(84);
@@ -240,10 +240,10 @@ SCENE(5, 5, "The Throne Room") {
     scene.hide("trumpet", 120, 290, 62).turn(-4);
     hang(scene, "compass", 1160, 176, 36);
     scene.hide("shield", 200, 316, 54).hanging();
-    scene.hide("tricorn", 374, 316, 50).turn(12).hanging();
+    hang(scene, "tricorn", 374, 316, 50).turn(12);
     scene.hide("cake", 112, 472, 60);
     scene.hide("pineapple", 290, 470, 58);
-    scene.hide("teapot", 366, 484, 46);
+    scene.hide("teapot", 346, 474, 46);
     scene.hide("lobster", 80, 514, 58).lying();
     scene.hide("grapes", 172, 510, 36);
     scene.hide("roast", 276, 514, 52);
@@ -251,7 +251,7 @@ SCENE(5, 5, "The Throne Room") {
     scene.hide("peacock", 940, 352, 66);
     scene.hide("spyglass", 1130, 450, 60).turn(-40);
     scene.hide("gem", 1040, 462, 32).turn(-16);
-    scene.hide("pistol", 984, 516, 58).lying(.8);
+    scene.hide("letter", 990, 514, 46).turn(-10).lying();
     scene.hide("divingHelmet", 1194, 496, 56).turn(14);
     scene.hide("oyster", 1100, 500, 42);
 
@@ -260,8 +260,9 @@ SCENE(5, 5, "The Throne Room") {
     scene.paint([] { hoard(1044, 467, 18, 7); });
 
     scene.light = [] {
-        ambience("#e8d8f0", "#685898", {640, 300}, 900);
-        pool(640, 280, 330, WHITE);
+        ambience("#d0c0e4", "#585090", {640, 300}, 900);
+        pool(640, 300, 340, WHITE);
+        pool(640, 560, 200, "#fff0e0", .7);
         for (const double x : {298, 982})
             pool(x, 130, 230, "#fff0d0", .9);
         pool(1090, 460, 220, "#fff0c0", .8);
@@ -269,7 +270,9 @@ SCENE(5, 5, "The Throne Room") {
     };
     scene.glow = [] {
         pool(640, 116, 190, "#68b8ff", .3);
-        shaft({640, 116}, {640, 620}, 170, 420, "#b8e0ff", .2);
+        for (const double x : {400, 560, 720, 880})
+            shaft({640, 116}, {x, 700}, 50, 130, "#b8e0ff", .2);
+        pool(640, 310, 170, "#80d0ff", .16);
         for (const double x : {298, 982})
             pool(x, 70, 120, "#ffb050", .3);
         pool(1110, 470, 160, "#ffa020", .18);

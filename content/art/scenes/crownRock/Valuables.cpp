@@ -7,12 +7,14 @@ namespace {
 
 PROP(wig, "Wig") {
     const Colour powder = "#eeeaf4";
-    fill("M-22 -30H22V26Q0 34 -22 26Z", "#6c6488");
+    form(ell(0, -46, 22, 15), powder, 4);
+    form("M-22 58Q-6 52 -6 26H6Q6 52 22 58Z", WOOD, 3);
+    form(ell(0, 0, 23, 32), PINE, 6);
     form("M-34 -8C-44 -62 44 -62 34 -8Q22 -14 18 -24Q6 -30 0 -24Q-6 -30 -18 -24Q-22 -14 -34 -8Z", powder, 6);
     line("M0 -25V-47M-10 -29Q-14 -40 -8 -46M10 -29Q14 -40 8 -46M-20 -26Q-26 -34 -20 -42M20 -26Q26 -34 20 -42",
          "#9890b0", 1.4);
     for (const double side : {-1, 1})
-        for (const double y : {36, 21, 6, -9}) {
+        for (const double y : {22, 7, -8}) {
             form(rect(side * (32 + y * .1) - 15, y - 8, 30, 16, 8), powder, 3, 1);
             line(ell(side * (39 + y * .1), y, 3.6), "#8880a0", 1.6);
         }
@@ -87,12 +89,14 @@ PROP(hairbrush, "Hairbrush") {
 }
 
 PROP(tambourine, "Tambourine") {
-    form(ell(0, 8, 44, 30), RED, 3);
-    form(ell(0, -4, 44, 28), PAPER, 5);
-    line(ell(0, -4, 42, 26), RED, 3);
-    fill(poly(star(0, -4, 13, 6, 6)), TEAL, .8);
-    for (const double angle : {15, 52, 90, 128, 165})
-        form(ell(polar(44, angle).x, 3 + polar(28, angle).y, 8, 4.5), GOLD, 1.5);
+    tube("M30 26Q44 34 40 52", TEAL, 4), tube("M30 26Q54 26 56 44", GOLD, 4);
+    form(ell(0, 0, 34), PAPER, 6);
+    hoop(0, 0, 34, RED, 9);
+    for (const double angle : range(0, 360, 60))
+        WITH(at(polar(36, angle), 1, angle)) {
+            form(ell(-3, 0, 4, 10), STEEL, 1);
+            form(ell(3, 0, 4, 10), GOLD, 1);
+        }
 }
 
 PROP(present, "Gift Box") {
@@ -135,12 +139,6 @@ PROP(paintbrush, "Paintbrush") {
     WITH(formed("M-16 8H16L19 42H-19Z", "#8c6038", 2))
         fill("M-20 26Q-8 20 0 28T20 24V44H-20Z", BLUE);
     shiny(rect(-17, -5, 34, 14, 1), STEEL);
-}
-
-PROP(button, "Button") {
-    form(ell(0, 0, 30), "#38a8e0", 4);
-    line(ell(0, 0, 22), tone(BLUE, -.4), 2.4);
-    fill(dots({{-7, -7}, {7, -7}, {-7, 7}, {7, 7}}, 4), INK);
 }
 
 } // namespace
