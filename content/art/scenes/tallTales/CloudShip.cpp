@@ -38,18 +38,18 @@ void cloudCastle() {
 }
 
 void worldBelow() {
-    ocean({0, 560, HALF, 200}, "#a8d0f8", "#2888d0");
-    for (const auto& [x, y, r] : Rows<double, double, double>{{300, 668, 44}, {392, 700, 26}, {372, 640, 14}}) {
+    ocean({0, 530, HALF, 230}, "#a8d0f8", "#2888d0");
+    for (const auto& [x, y, r] : Rows<double, double, double>{{300, 614, 34}, {400, 622, 20}, {366, 596, 11}}) {
         const Points coast = ring(x, y, r, r * .45, 9, .3);
         line(rounded(coast), "#78e8e0", 14, .6);
         fill(rounded(coast), GRASS, 1, SAND, 4);
         put([=] { rock(r * .3, r * .45, true); }, x, y + 2);
     }
-    put(sloop, 240, 716, .22);
+    put(sloop, 226, 622, .2);
 }
 
 void farClouds() {
-    billows({{-20, 430}, {120, 460}, {300, 480}, {480, 476}, {660, 470}}, 40, "#fff8e8", "#e0a8d0");
+    billows({{-20, 430}, {120, 460}, {300, 480}, {480, 476}, {660, 470}}, 40, "#fff8e8", "#e0a8d0", 80);
 }
 
 void ship() {
@@ -59,11 +59,11 @@ void ship() {
 }
 
 void nearClouds() {
-    billows({{-20, 520}, {110, 514}, {220, 540}, {340, 556}, {450, 520}, {560, 530}, {660, 510}}, 40, WHITE, "#d0b8f0",
-            70);
+    billows({{-20, 520}, {110, 520}, {220, 530}, {340, 530}, {450, 520}, {560, 530}, {660, 510}}, 32, WHITE, "#d0b8f0",
+            44);
     billows({{-30, 600}, {70, 630}, {150, 700}, {200, 780}}, 54, "#fff8f0", "#b8a8f0", 220);
     billows({{450, 780}, {500, 690}, {580, 630}, {670, 610}}, 54, "#fff4e0", "#b8a8f0", 220);
-    farBirds({220, 610, 200, 40}, 5);
+    farBirds({200, 578, 260, 16}, 5);
 }
 
 void tackle() {
@@ -88,8 +88,8 @@ void kite() {
 
 void flyingFish() {
     reefFish(ORANGE, CREAM)();
-    WITH(at(6, -4, 1, -44))
-        scallop(48, WHITE);
+    WITH(at(-2, 0, 1, -52), scaled(.5, 1))
+        scallop(58, "#90e0f8");
 }
 
 Draw woolly(Colour wool) {
@@ -100,12 +100,14 @@ Draw captain(Colour c) {
     return sailor({.beard = Beard::LONG, .hat = Hat::BICORN, .hatColour = c, .coat = c}, Gesture::WAVE, 40);
 }
 
-Draw sunBadge(bool awake) {
+Draw sunBadge(bool piratical) {
     return [=] {
         form(poly(star(0, 0, 40, 25, 12)), ORANGE, 1);
         form(ell(0, 0, 24), GOLD, 3);
         line("M-10 8Q0 18 10 8", OAK, 2.4);
-        awake ? fill(dots({{-9, -5}, {9, -5}}, 4), OAK) : line("M-15 -5q5 6 11 0M4 -5q5 6 11 0", OAK, 2.4);
+        fill(dots({{-9, -5}, {9, -5}}, 4), OAK);
+        if (piratical)
+            fill(ell(9, -4, 9), NAVY), line("M-14 -19L24 -1", NAVY, 3);
     };
 }
 
@@ -154,7 +156,7 @@ void inTheClouds(Scene& scene) {
     scene.put(woolly(WHITE), 112, 514, 54).afloat();
     scene.put("yarn", 44, 516, 36).afloat().recoloured(-130);
     scene.put("basket", 222, 532, 34).afloat().added();
-    scene.put(woolly(WHITE), 70, 640, 76).afloat();
+    scene.put(woolly(WHITE), 80, 616, 70).afloat();
 }
 
 SCENE(4, 4, "The Cloud Ship") {
@@ -163,8 +165,9 @@ SCENE(4, 4, "The Cloud Ship") {
     inTheSky(scene);
     onBoard(scene);
     inTheClouds(scene);
+    scene.paint(plateEdge);
 
-    scene.light = [] { ambience(WHITE, "#c0b8e8", {380, 340}, 760); };
+    scene.light = [] { ambience(WHITE, "#c0b8e8", {380, 340}, 760), pool(42, 50, 90, WHITE); };
     scene.glow = [] {
         pool(586, 396, 220, "#ffb050", .35);
         motes({0, 60, HALF, 520}, 50);

@@ -130,18 +130,18 @@ void packIce() {
         snowdrift(x, y, w, 22);
     for (int i = 0; i < 40; ++i)
         spot(rnd(0, HALF), rnd(470, 750), rnd(30, 90), rnd(3, 9), DRIFT_SHADE, .4);
-    for (const Point p : Points{{60, 570}, {560, 566}, {380, 590}, {600, 492}, {10, 450}})
+    for (const Point p : Points{{60, 546}, {600, 492}, {10, 450}})
         snowdrift(p.x, p.y, 76, 20);
     form(rounded(ring(316, 524, 72, 17, 9, .14)), ICE, 2, .4);
     gleam("M258 520H290M266 527H304M340 532H366", 1.5);
-    for (const Point p : Points{{20, 590}, {612, 580}, {176, 592}})
+    for (const Point p : Points{{24, 562}, {612, 560}})
         put([] { crystals(rnd(26, 44), ICE); }, p.x, p.y);
     cay::lumber(props::barrel, 556, 540, 40, 14);
     snowdrift(556, 544, 34, 10);
     cay::lumber(props::crate, 386, 494, 38, -8);
     snowdrift(386, 498, 32, 8);
     for (const double t : steps(16))
-        fill(ell(220 + t * 260, 570 - std::sin(t * 3) * 24 + int(t * 16) % 2 * 7, 4, 1.8), DRIFT_SHADE);
+        fill(ell(220 + t * 260, 556 - std::sin(t * 3) * 8 + int(t * 16) % 2 * 7, 4, 1.8), DRIFT_SHADE);
     igloo();
     form(rounded(ring(152, 524, 30, 10, 9, .12)), "#2868b0", 3);
 }
@@ -149,7 +149,7 @@ void packIce() {
 void openWater() {
     Points edge;
     for (double x = -10; x < HALF + 40; x += rnd(14, 44))
-        edge.push_back({x, 610 + 14 * std::sin(x / 60) + jit(8)});
+        edge.push_back({x, 574 + 9 * std::sin(x / 60) + jit(8)});
     const Path water = poly(edge, false) + "V760H-10Z";
     fill(water, linear({"#78c0e8", "#3070c0"}));
     WITH(at(0, 20))
@@ -159,16 +159,16 @@ void openWater() {
     line(poly(edge, false), WHITE, 3);
     for (std::size_t i = 1; i < edge.size(); ++i)
         icicles(edge[i - 1], edge[i], 18);
-    glitter({330, 650, 170, 100}, GOLD);
-    glitter({40, 660, 200, 90}, "#50ffb0");
-    for (const auto& [x, y, r] : Rows<double, double, double>{{110, 700, 70}, {300, 724, 36}, {540, 696, 62}}) {
+    glitter({330, 604, 170, 100}, GOLD);
+    glitter({40, 610, 200, 90}, "#50ffb0");
+    for (const auto& [x, y, r] : Rows<double, double, double>{{110, 618, 50}, {290, 622, 28}, {520, 620, 40}}) {
         const Path floe = rounded(ring(x, y, r, r * .3, 7, .2), .12);
         WITH(at(0, 9))
             fill(floe, "#68b0e0");
         form(floe, SNOW, 2, .5);
     }
-    put(penguin({.nearFlipper = 80, .farFlipper = 80}), 110, 702, 1.1);
-    WITH(at(540, 698, .7), mirrored())
+    put(penguin({.nearFlipper = 80, .farFlipper = 80}), 110, 620, .84);
+    WITH(at(520, 621, .56), mirrored())
         penguin({.chick = true})();
 }
 
@@ -238,6 +238,7 @@ SCENE(4, 5, "The Frozen Galleon") {
     inTheRigging(scene);
     onTheShip(scene);
     onTheIce(scene);
+    scene.paint(plateEdge);
 
     scene.light = [] { ambience(WHITE, "#98a0e0", {360, 340}, 700), pool(56, 56, 90, WHITE); };
     scene.glow = [] {

@@ -42,6 +42,8 @@ void quarterdeck() {
         archway({290, 304, 60, 90}),
         [] {
             fill(rect(280, 300, 80, 100), linear({"#38b8a0", "#e0ffe8"}));
+            WITH(at(320, 392, .44), faded(.5))
+                ghost({.dress = TEAL, .lady = true});
         },
         "#a89868", 7);
     timber({94, 284}, {546, 284}, 10, tone(TIMBER, .25));
@@ -69,9 +71,13 @@ void rigging() {
         lashing({77 - (y - 200) * .03, y}, 26);
     tatteredSail({-10, 30}, {290, 16}, 120);
     tatteredSail({650, 14}, {540, 22}, 70);
-    cay::hangingWeed({{96, 290}, {160, 290}}, 26, "#388878");
-    cay::hangingWeed({{470, 290}, {540, 290}}, 30, "#388878");
+    cay::hangingWeed({{550, 366}, {630, 394}}, 30, "#388878");
+    cay::hangingWeed({{4, 394}, {44, 380}}, 30, "#388878");
     cobweb({88, 210}, 44, 0);
+    for (const double x : range(108, 520, 106)) {
+        drape({{x, 288}, {x + 53, 290}, {x + 106, 288}}, {{x, 291}, {x + 53, 306}, {x + 106, 291}}, "#b85890", 2);
+        put(bow(GOLD), x, 291, .26);
+    }
     barnacles({60, 380, 22, 60}, 16, 3);
     chain({250, 20}, {250, 76}, 7, "#a89868");
 }
@@ -131,12 +137,15 @@ void foreground() {
             spot(x + jit(30), y + jit(30), 110, 22, "#b0ffe8", .2);
     litter({60, 520, 520, 200}, 60, "#d880b8", 6, 3);
     WITH(tinted(NAVY, .3)) {
-        cay::lumber(props::cannon, 560, 720, 160);
-        cay::lumber(props::coil, 470, 752, 84);
-        cay::lumber(props::chest, 70, 730, 120);
+        cay::lumber(props::cannon, 480, 630, 124);
+        cay::lumber(props::coil, 384, 628, 60);
+        cay::lumber(props::chest, 84, 630, 84);
     }
-    dancer({.dress = "#f898b8", .lady = true}, {232, 764}, 1, 1, 8);
-    dancer({.dress = "#e8c060"}, {362, 764}, 1, -1, 8);
+    for (const auto& [x, y] : Points{{176, 612}, {204, 626}, {590, 590}, {18, 600}})
+        spot(x, y - 26, 30, 30, GOLD, .3), cay::lumber(props::candle, x, y, 38);
+    spot(286, 616, 34, 8, SHADE, .6);
+    prop("boot", 272, 616, 36, -12);
+    prop("boot", 304, 600, 36, 34);
 }
 
 void bat() {
@@ -165,7 +174,7 @@ void aloft(Scene& scene) {
     scene.put(wisp, 26, 230, 40).afloat().added();
     scene.put("spider", 126, 150, 34).dangling().removed();
     scene.put("skull", 160, 76, 34).tint(NAVY, .5).afloat().added();
-    scene.put(paperLantern(ROSE), 600, 56, 48).dangling().recoloured(170);
+    scene.put(paperLantern(ROSE), 600, 56, 48).dangling().recoloured(90);
     scene.put(paperLantern(ORANGE), 36, 96, 48).dangling().recoloured(100);
     scene.put(quavers(2, SPECTRAL), 344, 176, 32).turn(-10).afloat().swapped(quavers(1, SPECTRAL));
     scene.put(quavers(1, PLUM), 478, 172, 34).turn(10).afloat().added();
@@ -207,6 +216,7 @@ SCENE(4, 3, "The Ghost Ship's Ball") {
     aloft(scene);
     theBand(scene);
     onDeck(scene);
+    scene.paint(plateEdge);
 
     scene.light = [] {
         ambience("#f0ffff", "#7880c8", {330, 300}, 660);

@@ -113,7 +113,7 @@ void monocle(bool worn) {
 
 void inTheAir(Scene& scene) {
     scene.put(pennant(RED), 58, 56, 50).afloat().recoloured(200);
-    scene.put("seagull", 606, 57, 44).flip().reversed();
+    scene.put("seagull", 606, 57, 44).flip().afloat().reversed();
     scene.put(flyingGull, 170, 42, 48).afloat().removed();
     scene.put(puff("#fff0e0", "#d8a8d0"), 500, 36, 72).afloat().added();
     scene.put(paperLantern(ORANGE), 92, 72, 50).dangling().recoloured(110);
@@ -127,7 +127,7 @@ void theHost(Scene& scene) {
     scene.put(topHat(NAVY, GOLD), 306, 142, 112).turn(-10).afloat().swapped(topHat(NAVY, ROSE));
     scene.put("teapot", 130, 214, 76).turn(-28).afloat().recoloured(130);
     scene.put("umbrella", 486, 232, 88).turn(8).afloat().recoloured(-130);
-    scene.put("teacup", 86, 318, 46).afloat().reversed();
+    scene.put("teacup", 86, 318, 46).afloat().swapped(drawingOf("tankard"));
     scene.put(sloop, 556, 310, 70).turn(5).afloat().reversed();
     scene.put("starfish", 376, 196, 34).turn(20).afloat().removed();
     scene.put(bow(TEAL), 320, 378, 64).afloat().recoloured(170);
@@ -159,6 +159,7 @@ SCENE(4, 0, "The Kraken's Tea Party") {
     inTheAir(scene);
     theHost(scene);
     theTable(scene);
+    scene.paint(plateEdge);
 
     scene.light = [] { ambience(WHITE, "#a8a0d8", {290, 340}, 720); };
     scene.glow = [] {

@@ -144,20 +144,20 @@ void garden() {
     for (const double x : {152, 488})
         cay::hangingWeed({{x - 18, 68}, {x + 18, 68}}, 34, KELP);
     for (const auto& [x, c] : Rows<double, Colour>{{206, ORANGE}, {326, GREEN}, {446, GOLD}})
-        put(reefFish(c, CREAM), x, x == 326 ? 630 : 614, .8, -64 + jit(10));
+        put(reefFish(c, CREAM), x, x == 326 ? 590 : 578, .8, -64 + jit(10));
     for (const double x : {8, 632})
         seaweed(x, 760, 230, KELP, 6);
     for (const auto& [x, y, c] :
-         Rows<double, double, Colour>{{210, 690, "#b880e0"}, {330, 706, ROSE}, {450, 690, TEAL}}) {
+         Rows<double, double, Colour>{{210, 656, "#b880e0"}, {330, 668, ROSE}, {450, 656, TEAL}}) {
         spot(x, y, 70, 18, SHADE, .6);
         WITH(at(x, y))
             scallop(74, c);
     }
-    reefClump(60, 730, 92, "#8890b8");
-    reefClump(590, 736, 96, "#8890b8");
+    reefClump(56, 676, 80, "#8890b8");
+    reefClump(590, 680, 80, "#8890b8");
     for (const Point from : Points{{210, 146}, {430, 146}, {276, 104}})
         bubbles(from, 66);
-    papers({150, 546, 340, 24}, 5, 30);
+    papers({240, 544, 70, 14}, 2, 30);
 }
 
 Draw musicStand(int notes) {
@@ -200,7 +200,7 @@ void onStage(Scene& scene) {
     scene.put(quavers(1, TEAL), 372, 238, 34).afloat().recoloured(130);
     scene.put(quavers(2, PLUM), 416, 296, 32).turn(14).afloat().added();
     scene.put(quavers(2, ORANGE), 222, 250, 32).turn(-14).afloat();
-    scene.put("conch", 216, 408, 44).reversed();
+    scene.put("conch", 216, 408, 44).tint(ORANGE, .25).recoloured(160);
     scene.put("pearls", 306, 412, 50).tint(TEAL, .4).lying().removed();
     scene.put("starfish", 46, 326, 24).hue(30).afloat().added();
     scene.put(bow(GOLD), 604, 328, 30).turn(20).afloat().recoloured(150);
@@ -225,6 +225,7 @@ SCENE(4, 2, "The Mermaids' Music Room") {
     overhead(scene);
     onStage(scene);
     inThePit(scene);
+    scene.paint(plateEdge);
 
     scene.light = [] {
         ambience("#f0ffff", "#6088d0", {320, 320}, 640);

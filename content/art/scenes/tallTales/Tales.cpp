@@ -175,4 +175,14 @@ void roundTable(Point centre, double rx, double ry, double drop, Colour cloth, C
     dashed(ell(centre, rx * .88, ry * .8), trim, 2.4, "0.1 7", .7);
 }
 
+void plateEdge() {
+    for (const double x : {0, HALF}) {
+        const Path edge = path("M{} 0V{}", x, HEIGHT);
+        line(edge, SHADE, 15, .25);
+        line(edge, ink(GOLD), 10);
+        line(edge, GOLD, 8);
+        line(edge, "#8c2838", 3.5);
+    }
+}
+
 } // namespace art::scenes::tales

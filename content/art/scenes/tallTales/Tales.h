@@ -35,6 +35,9 @@ void scallop(double r, Colour c);
 /// A round table's cloth: the top, centred on the point, and a skirt that falls `drop` from it.
 void roundTable(Point centre, double rx, double ry, double drop, Colour cloth, Colour trim);
 
+/// The gilt edge of a plate in the story book, which also parts the two halves. Paint it last.
+void plateEdge();
+
 // Small things, to be put in a scene at any size.
 
 Draw pennant(Colour c);

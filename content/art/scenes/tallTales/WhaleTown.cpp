@@ -18,8 +18,8 @@ void morning() {
     farBirds({460, 150, 160, 50}, 6, NAVY);
     ocean({0, 360, HALF, 60}, "#48a8e0", "#30c0d8");
     fill(rect(0, WATERLINE, HALF, 360), linear({"#38c8e0", "#1880c8", "#184090"}));
-    farLand({-60, 590, 420, 110}, "#185ca8", "#1c58a8");
-    farLand({340, 560, 380, 140}, "#1860b0", "#1c58a8");
+    farLand({-60, 530, 420, 90}, "#185ca8", "#1c58a8");
+    farLand({340, 510, 380, 110}, "#1860b0", "#1c58a8");
     shoal({470, 520, 170, 90}, 30, "#80d8f0", 12);
     shoal({0, 520, 130, 70}, 16, "#1060a8", 14);
 }
@@ -119,17 +119,17 @@ void surface() {
 }
 
 void seabed() {
-    ground("M-10 690Q140 640 320 672T650 650V760H-10Z", "#88b8c0");
-    chain({412, 412}, {420, 630}, 9, "#788098", 0);
-    prop("anchor", 424, 694, 80, -14);
-    prop("chest", 220, 700, 62, -8);
+    ground("M-10 610Q140 580 320 606T650 590V760H-10Z", "#88b8c0");
+    chain({412, 412}, {418, 566}, 9, "#788098", 0);
+    prop("anchor", 424, 624, 68, -14);
+    prop("chest", 236, 626, 50, -8);
     for (const double x : {24, 130, 520, 620})
-        seaweed(x, 730, rnd(130, 190), "#30a080", 5);
-    for (const Point p : Points{{60, 736}, {560, 730}, {320, 756}})
-        reefClump(p.x, p.y, 74, "#8898b8");
+        seaweed(x, 650, rnd(80, 110), "#30a080", 5);
+    for (const Point p : Points{{60, 650}, {560, 646}, {330, 660}})
+        reefClump(p.x, p.y, 54, "#8898b8");
     bubbles({14, 490}, 60);
-    bubbles({232, 650}, 90);
-    for (const Point p : Points{{300, 590}, {332, 606}, {290, 618}, {500, 580}, {76, 470}, {598, 530}})
+    bubbles({244, 590}, 50);
+    for (const Point p : Points{{290, 556}, {320, 570}, {282, 578}, {486, 564}, {598, 530}})
         put(reefFish(p.x < 400 ? ROSE : GREEN, CREAM), p.x, p.y, .3, jit(12));
 }
 
@@ -198,7 +198,7 @@ void underWater(Scene& scene) {
     scene.put(reefFish(ORANGE, WHITE), 470, 526, 44).flip().afloat().recoloured(200);
     scene.put("jellyfish", 544, 506, 46).turn(12).afloat().resized(.65);
     scene.put("crab", 416, 480, 34).turn(-12).afloat();
-    scene.put("pufferfish", 190, 610, 44).afloat();
+    scene.put("pufferfish", 180, 580, 36).afloat();
 }
 
 SCENE(4, 1, "The Town on a Whale") {
@@ -210,6 +210,7 @@ SCENE(4, 1, "The Town on a Whale") {
     scene.paint(seabed);
     scene.paint([] { tube("M570 384L612 350", OAK, 2, .4), line("M612 350V448", WHITE, .9); });
     underWater(scene);
+    scene.paint(plateEdge);
 
     scene.light = [] { ambience(WHITE, "#b0c0e8", {280, 280}, 760); };
     scene.glow = [] {
