@@ -72,11 +72,6 @@ TEST_F(ChartTest, ANewIslandIsRevealedSailedToAndFlagged) {
     driver.wait(4);
     EXPECT_EQ(clouds(), 5);
 
-    driver.tap("i_2");
-    driver.until("sh_2_2x1");
-    driver.wait(0.5);
-    driver.tap("btn_okay");
-    driver.wait(1);
     driver.tap("i_1");
     driver.see("anchorIco");
     driver.until("hoBg_map0");
@@ -112,6 +107,45 @@ TEST_F(ChartTest, BuyingAnIslandRaisesTheReputationAndNeverLowersIt) {
     driver.tap("skip_for_OFF");
     EXPECT_EQ(Player::money(), 1);
     driver.see("3400 / 9050");
+}
+
+TEST_F(ChartTest, ABoughtIslandComesOutOfItsCloudAndIsSailedToOnceTheShipWillDo) {
+    buildFirstShip();
+    player().values().reputation = 0;
+    player().updateReputation(2000);
+    setGuineas(30);
+    openChart();
+    driver.wait(4);
+    EXPECT_EQ(clouds(), 6);
+
+    driver.tap("skip_for_OFF");
+    EXPECT_EQ(Player::money(), 0);
+    EXPECT_EQ(player().reputation(), 3050);
+    closeWindows();
+    EXPECT_EQ(driver.boxOf("uw_bg").topLeft(), (Point{380, 400}));
+    driver.wait(4);
+    EXPECT_EQ(clouds(), 5);
+
+    const Point home = driver.boxOf("sm_1").center();
+    driver.tap("i_2");
+    driver.until("sh_2_2x1");
+    driver.wait(0.5);
+    driver.tap("btn_okay");
+    driver.wait(1);
+    EXPECT_EQ(driver.boxOf("sm_1").center(), home);
+
+    driver.key(Key::Back);
+    raiseShipyardTo(3);
+    openChart();
+    driver.tap("i_2");
+    double sailed = 0;
+    for (int refresh = 0; refresh < drive::Driver::REFRESHES_PER_SECOND; ++refresh) {
+        const Point from = driver.boxOf("sm_1").center();
+        driver.step();
+        sailed += distance(from, driver.boxOf("sm_1").center());
+    }
+    EXPECT_NEAR(sailed, 180, 3);
+    driver.until("hoBg_map1");
 }
 
 TEST_F(ChartTest, IslandsAreMatchedByIdAndTheLastShowsAfterTheFinalScene) {

@@ -9,11 +9,6 @@ class EverySceneTest : public SearchTest, public testing::WithParamInterface<std
 TEST_P(EverySceneTest, IsCompletedByTaps) {
     const auto [mapId, sceneId] = GetParam();
     const bool differences = SceneTable::playsDifferences(mapId);
-    if (!DataManager::fileExists(fmt::format("{}ScenesManager/{}/{}.xml", DataManager::xmlDir(),
-                                             differences ? "fd" : "ho",
-                                             SceneTable::dataName(gameType, mapId, sceneId))))
-        GTEST_SKIP() << "The scene has no data file";
-
     start(mapId, sceneId);
     const int finds = findAll();
     EXPECT_GE(finds, differences ? Constants::FD_TOTAL_DIFFERENCES : Constants::HO_TOTAL_ITEMS);

@@ -221,6 +221,29 @@ TEST_F(HiddenObjectTest, ASceneThatCannotBeBuiltGoesBackToItsMap) {
     EXPECT_THAT(driver.takeFaults(), Each(testing::HasSubstr("Island_0_9")));
 }
 
+TEST_F(HiddenObjectTest, ObjectsShowOnlyInsideTheLensWhichFollowsADrag) {
+    HOScene& scene = start<HOScene>(3, 4);
+    HOItem& item = *scene.findableItems().front();
+    const auto shows = [&item] {
+        const auto drawn = [] { return stage().toImage(stage().stageWidth(), stage().stageHeight()).pixels(); };
+        const Pixels with = drawn();
+        item.setVisible(false);
+        const Pixels without = drawn();
+        item.setVisible(true);
+        return with != without;
+    };
+    const Point near = item.globalBounds().center();
+    const Point far{near.x < 640 ? near.x + 500 : near.x - 500, 300};
+
+    driver.drag(near, far);
+    EXPECT_NEAR(distance(driver.boxOf("lens_rim").center(), far), 0, 2);
+    EXPECT_FALSE(shows());
+    driver.drag(far, near + Point{0, item.height() / 2 + 1});
+    EXPECT_TRUE(shows());
+    driver.tap("magnifier");
+    EXPECT_FALSE(shows());
+}
+
 TEST_F(HiddenObjectTest, WithTheLensOffNothingCanBeFound) {
     HOScene& scene = start<HOScene>(3, 4);
     const std::vector<std::string> names = scene.itemNames();

@@ -94,9 +94,14 @@ void jungleBar() {
 
 /// White, because the game tints it.
 void spark() {
-    spot(32, 32, 26, 26, WHITE, .75);
-    fill("M32 0Q35 29 64 32Q35 35 32 64Q29 35 0 32Q29 29 32 0Z", WHITE);
-    fill(ell(32, 32, 7), WHITE);
+    spot(44, 44, 20, 20, WHITE, .6);
+    fill("M44 10Q48 40 78 44Q48 48 44 78Q40 48 10 44Q40 40 44 10Z", WHITE);
+    fill(ell(44, 44, 9), WHITE);
+}
+
+void sparkEdge() {
+    spot(44, 44, 36, 36, "#ff9a1e", .55);
+    fill("M44 0Q53 35 88 44Q53 53 44 88Q35 53 0 44Q35 35 44 0Z", "#d9700f");
 }
 
 void entryWindow() {
@@ -122,7 +127,8 @@ LIBRARY("gui") {
             fitted({16, 15, 52, 52}, [] { put(props::magnifier, 0, 0, 1, 35); });
         }
     });
-    lib.picture("hint_paritcle", 64, 64, spark);
+    lib.picture("hint_paritcle", 88, 88, spark);
+    lib.picture("hint_paritcle_edge", 88, 88, sparkEdge);
 
     lib.picture("eho_bg", 526, 380, entryWindow);
     ui::addButton(lib, {"eho_okay_on", "eho_okay_off"}, 146, 60, GREEN);

@@ -67,7 +67,7 @@ DisplayObject* HOIsland::tappedObject(PointerEvent& click) {
         return HOScene::tappedObject(click);
     const Point point = _gameLayer->globalToLocal(click.stagePoint);
     _magnifier->moveMask(point);
-    return itemAt(point);
+    return checkMaskedItemCollision(point);
 }
 
 bool HOIsland::clickedItem(DisplayObject* target) {

@@ -154,7 +154,7 @@ std::vector<HOItem*> HOScene::findableItems() const {
     return items;
 }
 
-HOItem* HOScene::itemAt(Point point) const {
+HOItem* HOScene::checkMaskedItemCollision(Point point) const {
     for (const HOItemList* group : _vecHOActiveItems)
         for (HOItem* item : group->vecHOList())
             if (!item->inactive() && item->boundsInParent().contains(point))

@@ -33,7 +33,7 @@ protected:
     /// Makes these groups the play. Those that are `ready` get the slots, in order.
     void startWith(Groups groups);
     /// The first object of the play's unfinished groups that lies at a point of the picture.
-    HOItem* itemAt(Point point) const;
+    HOItem* checkMaskedItemCollision(Point point) const;
 
     /// Every group of the data file, in file order.
     Groups _vecHOItems;

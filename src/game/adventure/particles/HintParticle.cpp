@@ -15,12 +15,19 @@ double scatter(double extent) {
 
 } // namespace
 
-HintParticle::HintParticle(double lifeTime) : Bitmap(picture()), _lifeTime(lifeTime) {
+HintParticle::HintParticle(double lifeTime) : _lifeTime(lifeTime) {
+    add<Bitmap>(edge());
+    _heart = add<Bitmap>(picture());
+    ignoreInput();
     setScale(SCALE);
 }
 
 Image HintParticle::picture() {
     return imageOf("hint_paritcle", "gui");
+}
+
+Image HintParticle::edge() {
+    return imageOf("hint_paritcle_edge", "gui");
 }
 
 void HintParticle::init(double initAfter) {
@@ -34,7 +41,7 @@ void HintParticle::init(double initAfter) {
 
 void HintParticle::appearAt(Point center) {
     setAlpha(1);
-    setTint(_tintColor);
+    _heart->setTint(_tintColor);
     setXPos(center.x);
     setYPos(center.y);
 }

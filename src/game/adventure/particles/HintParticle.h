@@ -5,15 +5,16 @@
 namespace game {
 
 /// One spark of a trail. Each life begins wherever its emitter is at that moment; the spark then sinks, shrinks and
-/// fades, and starts again until it is stopped. Its parent should take no taps.
-class HintParticle : public Bitmap {
+/// fades, and starts again until it is stopped. It takes no taps.
+class HintParticle : public Sprite {
 public:
     static constexpr Color DEFAULT_TINT = 0xEEE8AA;
 
     explicit HintParticle(double lifeTime);
 
-    /// The picture that all sparks share.
+    /// The picture that all sparks share, and the amber edge under it that sets it off from sand and sky.
     static Image picture();
+    static Image edge();
 
     /// Hides the spark and begins its lives after the delay.
     void init(double initAfter);
@@ -37,6 +38,7 @@ protected:
     Point _ptPoint;
 
 private:
+    Ref<Bitmap> _heart;
     Color _tintColor = DEFAULT_TINT;
     bool _start = false;
 };

@@ -22,8 +22,8 @@ constexpr Color SPIRAL_TINT = 0xFBCC34;
 HintParticleSystem::HintParticleSystem(Sprite* parent, const std::string& hintAnimation)
     : _parent(parent), _hint(make<Sprite>()), _clip(make<AnimatedObject>()),
       _trail(Constants::HOFD_HINT_PARTICLES, Constants::HOFD_HINT_PARTICLE_LIFE_TIME) {
-    const Image glow = HintParticle::picture();
-    _hint->add<Bitmap>(glow, Point{-glow.width() / 2.0, -glow.height() / 2.0});
+    for (const Image& glow : {HintParticle::edge(), HintParticle::picture()})
+        _hint->add<Bitmap>(glow, Point{-glow.width() / 2.0, -glow.height() / 2.0});
 
     const Xml row = dataFile("Animations.xml").child("hofd").find("asset", "id", hintAnimation);
     _clip->setBitmapOrientation(5);

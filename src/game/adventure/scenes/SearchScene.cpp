@@ -144,7 +144,11 @@ void SearchScene::showPunishWindow() {
     const Ref<HOPunishWindow> window = make<HOPunishWindow>(stage().stageWidth(), stage().stageHeight());
     _punishWindow = window;
     queuePopup(window);
-    _clock.addSeconds(Constants::HOFD_PUNISH_TIME);
+    subtractTime(Constants::HOFD_PUNISH_TIME);
+}
+
+void SearchScene::subtractTime(double seconds) {
+    _clock.addSeconds(seconds);
     _menu->stopHourglass();
     _menu->setBonusTime(_clock.wholeSeconds());
 }

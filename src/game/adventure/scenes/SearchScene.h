@@ -68,6 +68,8 @@ private:
     void found();
     void playerBlocked();
     void showPunishWindow();
+    /// Takes that much off the time left for the bonus.
+    void subtractTime(double seconds);
     void showHint();
     Point getHintStartPoint() const;
     void followHint(ParticleEvent& event);
