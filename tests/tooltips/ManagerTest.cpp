@@ -40,6 +40,7 @@ TEST_F(ToolTips, OneClosesAfterFifteenSecondsWithTheGlowAndBringsTheBubbleBack) 
 
 TEST_F(ToolTips, ATapOnACardOrdersTheWork) {
     put("t_1", PLOT, 12);
+    driver.tap("hud_inventor_show_off");
     tapSquare(PLOT);
     EXPECT_LT(driver.boxOf("tt_res_1").x, driver.boxOf("tt_res_2").x);
     driver.tap("tt_res_bg");
@@ -47,6 +48,26 @@ TEST_F(ToolTips, ATapOnACardOrdersTheWork) {
     waitUntilIdle();
     island().collectAllDrops();
     EXPECT_GT(player().wood(), RICHES);
+    driver.see(std::to_string(player().wood()));
+}
+
+TEST_F(ToolTips, OneAtTheEdgeOfTheStageStaysInSightAndOffThePointer) {
+    const GameObjectSprite* view = build("sb1_1_2x2", PLOT)->parent();
+    driver.tap("hud_inventor_show_off");
+    driver.wait(1);
+    const Rect strip = driver.boxOf("hud_inventor_bg");
+    // The views that bring the building to the top left, the top and the top right.
+    for (const GridPoint away : {GridPoint{6, 0}, {3, 3}, {0, 5}}) {
+        toolTips().removeCurrentToolTip();
+        island().setView(PLOT.i + away.i, PLOT.j + away.j);
+        const Point tapped = view->localToGlobal({0, -50});
+        driver.tap(tapped);
+        const Rect box = driver.boxOf("tt_sh_bg");
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, driver.boxOf("hud_top_bg").bottom());
+        EXPECT_LE(box.right(), strip.x);
+        EXPECT_FALSE(box.contains(tapped));
+    }
 }
 
 TEST_F(ToolTips, ACountdownEndingInTheLastSecondGivesAFreshLife) {
@@ -92,15 +113,15 @@ TEST_F(ToolTips, ABubbleShowsOnlyInViewPlaysByTurnsAndGoesWithItsObject) {
 
 TEST_F(ToolTips, FinishingAnOrderAtOnceCostsTenGuineas) {
     auto* shed = build<GameBuilding>("sb1_1_2x2", PLOT);
+    lookAbove(PLOT);
     shed->workAction()->setProcessName("tt_woodplank");
     shed->startWorkAction(3725, 1);
-    toolTips().showToolTip(shed);
+    tapSquare(PLOT);
     driver.see(textOf("tt_w_a") + " 01:02:05");
     driver.wait(2.01);
     driver.see(textOf("tt_w_a") + " 01:02:03");
 
     setGuineas(9);
-    driver.showSquare(PLOT.i, PLOT.j);
     driver.tap("tt_w_c");
     EXPECT_FALSE(PopupManager::instance().isEmptyQueue());
     EXPECT_EQ(shed->workAction()->status(), Constants::WS_WORKING);

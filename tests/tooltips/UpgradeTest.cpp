@@ -25,11 +25,6 @@ protected:
     static Xml lock(const std::string& building) {
         return GameBuilding::typeXML().find("asset", "id", building).set("level", LEVEL + 1);
     }
-    /// Opens the tooltip of what stands there, with room above it.
-    void open(GridPoint place) {
-        lookAbove(place);
-        toolTips().showToolTip(objectOn(place));
-    }
 };
 
 TEST_F(Upgrades, AnUnlockIsPaidOnceAndTheDifferenceWhenTheWorkIsDone) {
@@ -39,7 +34,7 @@ TEST_F(Upgrades, AnUnlockIsPaidOnceAndTheDifferenceWhenTheWorkIsDone) {
     setGuineas(25);
     const GameObject* house = build("b1_1", PLOT);
 
-    open(PLOT);
+    tapSquare(PLOT);
     driver.tap("tt_sh_u");
     driver.see("tt_level");
     driver.unseen("tt_house_bg2");
@@ -67,7 +62,7 @@ TEST_F(Upgrades, AnUnlockIsPaidOnceAndTheDifferenceWhenTheWorkIsDone) {
 TEST_F(Upgrades, AShortageLeavesTheOfferOpen) {
     const GameObject* house = build("b1_1", PLOT);
     player().values().gold = 0;
-    open(PLOT);
+    tapSquare(PLOT);
     driver.tap("tt_sh_u");
     driver.tap("tt_house_ok_off");
     EXPECT_FALSE(PopupManager::instance().isEmptyQueue());
@@ -77,13 +72,13 @@ TEST_F(Upgrades, AShortageLeavesTheOfferOpen) {
 
 TEST_F(Upgrades, NothingIsOfferedThatTheDataDoesNotPrice) {
     build("b3_1", FAR_PLOT);
-    open(FAR_PLOT);
+    tapSquare(FAR_PLOT);
     driver.tap("tt_house_btn_inactive");
     driver.unseen("tt_h_u");
 
     lock("b3_1").set("unlockPrice", "empty");
     build("b1_1", PLOT);
-    open(PLOT);
+    tapSquare(PLOT);
     driver.tap("tt_sh_u");
     driver.see("tt_level");
     driver.unseen("tt_house_unlock_off");
@@ -92,7 +87,7 @@ TEST_F(Upgrades, NothingIsOfferedThatTheDataDoesNotPrice) {
 
 TEST_F(Upgrades, ProductionBuildingsShowTheNextPaceAndOpenTheirOwnWindow) {
     build("sb1_1_2x2", PLOT);
-    open(PLOT);
+    tapSquare(PLOT);
     driver.tap("tt_sh_u");
     driver.see("tt_sh_time_2");
     driver.unseen("tt_sh_a");
@@ -102,16 +97,14 @@ TEST_F(Upgrades, ProductionBuildingsShowTheNextPaceAndOpenTheirOwnWindow) {
 
     closeWindows();
     build("sb2_3_3x3", FAR_PLOT);
-    open(FAR_PLOT);
+    tapSquare(FAR_PLOT);
     driver.tap("tt_sh_a");
     EXPECT_EQ(queued<SpecialActionSecondTavernWindow>(), 1);
 }
 
 TEST_F(Upgrades, AShipCanBeOrderedAfterTheTooltipHasTimedOutUnderTheWindow) {
     raiseShipyardTo(3);
-    const GridPoint gate = shipyardSquare() - GridPoint{6, 4};
-    island().setView(gate.i, gate.j);
-    toolTips().showToolTip(&shipyard());
+    tapSquare(shipyardSquare());
     driver.tap("tt_sh_a");
     driver.wait(20);
     driver.tap("sa_button");

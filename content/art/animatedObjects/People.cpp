@@ -162,9 +162,10 @@ void addWork(Library& lib, int key) {
 }
 
 LIBRARY("animatedObjects") {
+    // A step across the screen is nearly twice as long as a slanting one, in the same time, so he runs it.
     for (const int key : {1, 2, 3, 4, 6, 7, 8, 9})
         addSheet(lib, {numbered("walking", key), 8, 8, NARROW, TALL}, CAPTAIN, key,
-                 [](double t) { return walking(t, 12); });
+                 [key](double t) { return walking(t, key == 4 || key == 6 ? 17 : 12); });
     addSheet(lib, {numbered("walking", STANDING), 9, 9, NARROW, TALL}, CAPTAIN, STANDING, standing);
     for (const int key : DIAGONALS)
         addWork(lib, key);

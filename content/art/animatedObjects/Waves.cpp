@@ -9,7 +9,7 @@ constexpr int WIDTH = 340, HEIGHT = 180, FRAMES = 17, PER_ROW = 15;
 
 /// Drawn from above, with the shore along x and the sea towards positive y.
 void wave(double age) {
-    const double front = lerp(104, 42, std::sin(age * PI / 2)), reach = lerp(42, 60, age);
+    const double front = lerp(108, 52, std::sin(age * PI / 2)), reach = lerp(42, 60, age);
     auto crest = [&](double t, double behind) {
         return Point{reach * t, front + behind + 9 * t * t + 1.6 * std::sin(t * 9)};
     };

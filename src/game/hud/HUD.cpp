@@ -2,6 +2,8 @@
 
 #include "game/core/Core.h"
 #include "game/hud/HintBanner.h"
+#include "game/hud/Icon.h"
+#include "game/hud/IconsPanel.h"
 #include "game/hud/ResourceStrip.h"
 #include "game/hud/SlideMenu.h"
 #include "game/hud/TopPanel.h"
@@ -13,11 +15,13 @@ namespace game {
 namespace {
 
 /// Of the closed menu only its handle shows, and its lower edge lies just below the stage.
-constexpr double MENU_CLOSED_WIDTH = 45;
+constexpr double MENU_CLOSED_WIDTH = 44;
 constexpr double MENU_BELOW_STAGE = 5;
 /// The strip stands on the menu, and its closed handle is partly tucked away.
 constexpr double STRIP_OVER_MENU = 55;
 constexpr double STRIP_HANDLE_TUCK = 28;
+/// With its slides closed.
+constexpr double PANEL_HEIGHT = 66;
 
 } // namespace
 
@@ -169,6 +173,20 @@ void HUD::showPlus() {
 
 void HUD::hideAndMoveEnergyTextInfo() {
     _panel->hideEnergySlide();
+}
+
+Rect HUD::clearBandFor(const Rect& box) const {
+    const double top = _panel->visible() ? PANEL_HEIGHT * _panel->scaleY() : _woodBeam->height();
+    const Rect band{0, std::max(box.y, top), double(_stageWidth), box.height};
+    double left = band.x;
+    double right = band.right();
+    for (const Icon* icon : IconsPanel::leftPanel().iconsArray())
+        if (const Rect taken = icon->globalBounds(); taken.intersects(band))
+            left = std::max(left, taken.right());
+    for (const Rect& taken : {_menu->globalBounds(), _smallInventor->globalBounds()})
+        if (taken.intersects(band))
+            right = std::min(right, taken.x);
+    return {left, band.y, right - left, band.height};
 }
 
 void HUD::slideShowMenu() {

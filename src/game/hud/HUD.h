@@ -54,6 +54,10 @@ public:
     void showPlus();
     void hideAndMoveEnergyTextInfo();
 
+    /// The widest band of the stage that the HUD leaves clear at the height of a box, or just below the top panel if
+    /// the box reaches under that.
+    Rect clearBandFor(const Rect& box) const;
+
     void slideShowMenu();
     void slideHideMenu();
     /// Closes the editor panel and so ends its mode, unless an object is being moved.

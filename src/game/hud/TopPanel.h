@@ -29,7 +29,6 @@ public:
     /// Shows every plus mark and slide; the other takes the energy's away at once.
     void showSlides();
     void hideEnergySlide();
-    bool isSlideOpen(Section section) const { return _sections[section].open; }
 
     /// An inactive panel ignores taps.
     void setActive(bool active) { _active = active; }

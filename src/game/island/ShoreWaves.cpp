@@ -46,9 +46,11 @@ void ShoreWaves::makeWaves() {
 
 std::vector<GridPoint> ShoreWaves::placesFacing(GridPoint towardWater) const {
     std::vector<GridPoint> places = _scene->visibleSquares();
+    // With water behind it too, the square is a step in a coast that runs the other way, across the wave.
+    const GridPoint behind{-towardWater.j, -towardWater.i};
     std::erase_if(places, [&](GridPoint square) {
         return _scene->getSector(square)->groundType() != Constants::SHORELINE ||
-               !_scene->getSector(square + towardWater)->isWater();
+               !_scene->getSector(square + towardWater)->isWater() || _scene->getSector(square + behind)->isWater();
     });
     return places;
 }

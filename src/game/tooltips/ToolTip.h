@@ -23,6 +23,9 @@ public:
     /// The middle of the background's bottom edge, which points at the object whatever sticks out at the sides.
     Point foot() const { return _foot; }
 
+    /// The room that it needs, in its own coordinates, with whatever may yet slide out of it.
+    virtual Rect extent() const { return localBounds(); }
+
     void addToParent(Sprite* parent);
     void remove() { removeFromParent(); }
 

@@ -1,6 +1,7 @@
 #include "game/tooltips/ToolTipManager.h"
 
 #include "game/core/Core.h"
+#include "game/hud/HUD.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricCamera.h"
@@ -28,9 +29,9 @@ constexpr Point OVER_SHIPYARD{100, -400};
 constexpr Point UPGRADE_BUTTON{262, 252};
 constexpr Point ACTION_BUTTON{88, 252};
 constexpr double NEW_BUBBLE_DROP = 5;
-constexpr double TOP_PANEL_HEIGHT = 66;
-constexpr double HINT_BANNER_BOTTOM = 146;
+/// What a toolbar leaves of its object to be dragged by, and how far a tooltip stays from the tap that opened it.
 constexpr double BASE_KEPT_CLEAR = 30;
+constexpr double TAP_KEPT_CLEAR = 16;
 
 struct Guard {
     Weak<ToolTipManager> manager;
@@ -124,6 +125,8 @@ void ToolTipManager::showToolTip(GameObject* object) {
     if (!view || isPlacing())
         return;
 
+    if (view != toolTipOwner())
+        _openedAt = _gameScene->globalToLocal(stage().pointerPosition());
     destroyToolTip();
     hideInfoToolTip(view);
     _toolTip = view->gameObject()->generateToolTip();
@@ -182,14 +185,32 @@ void ToolTipManager::updateToolTipPos() {
     const Point foot = atShipyard ? view->xy() + OVER_SHIPYARD : Point{picture.center().x, picture.y};
     _toolTip->setXY(foot - _toolTip->foot());
 
-    if (isGuidedAtShipyard())
-        return;
+    if (!isGuidedAtShipyard() && picture.intersects(cameraRect()))
+        keepInSight(picture);
+}
 
-    // Over a tall object it would be lost behind the top panel, so it comes down, at most to the object's base.
-    const Point firstClear{0, ClickAction::inObjectEditMode() ? HINT_BANNER_BOTTOM : TOP_PANEL_HEIGHT};
-    const double hidden =
-        view->parent() ? view->parent()->globalToLocal(firstClear).y - _toolTip->boundsInParent().y : 0;
-    _toolTip->moveBy(0, std::clamp(hidden, 0.0, std::max(0.0, view->y() - foot.y - BASE_KEPT_CLEAR)));
+void ToolTipManager::keepInSight(const Rect& picture) {
+    const HUD* hud = currentHud();
+    if (!hud)
+        return;
+    const Rect wanted = _toolTip->matrix().map(_toolTip->extent());
+    const Matrix toStage = _gameScene->globalMatrix();
+    const Rect band = toStage.inverted().value_or(Matrix()).map(hud->clearBandFor(toStage.map(wanted)));
+    Rect box = wanted;
+    box.x = std::max(band.x, std::min(box.x, band.right() - box.width));
+    box.y = band.y;
+
+    if (isPlacing()) {
+        if (box.y > wanted.y + 1 && box.bottom() > picture.bottom() - BASE_KEPT_CLEAR)
+            box.y = std::max(box.y, picture.bottom());
+    } else if (box.contains(_openedAt) && !_toolTip->hasListener(PointerEvent::CLICK)) {
+        // A second tap is meant for the object, and must not land on a button that spends guineas.
+        const double toLeft = _openedAt.x - TAP_KEPT_CLEAR - box.width;
+        const double toRight = _openedAt.x + TAP_KEPT_CLEAR;
+        const bool prefersLeft = _openedAt.x > box.center().x || toRight + box.width > band.right();
+        box.x = prefersLeft && toLeft >= band.x ? toLeft : toRight;
+    }
+    _toolTip->moveBy(box.x - wanted.x, box.y - wanted.y);
 }
 
 void ToolTipManager::destroyToolTip(ToolTip* toolTip) {

@@ -68,6 +68,8 @@ private:
     Sprite* layer() const;
     bool isPlacing() const;
     Rect cameraRect() const;
+    /// Brings the tooltip of an object with that picture out from behind the HUD and the edges of the stage.
+    void keepInSight(const Rect& picture);
     void startLife();
     /// Gives the view that was deselected, if any.
     GameObjectSprite* deselectOwner();
@@ -75,6 +77,8 @@ private:
     Weak<GameScene> _gameScene;
     Ref<ToolTip> _toolTip;
     Weak<GameObjectSprite> _toolTipOwner;
+    /// Where on the island the pointer was when the tooltip opened.
+    Point _openedAt;
     std::vector<Ref<ToolTipAction>> _bubbles;
 };
 

@@ -1,6 +1,7 @@
 #include "game/objects/harbour/GameShipyardObject.h"
 
 #include "game/core/Core.h"
+#include "game/core/graphics/AnimatedObject.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
@@ -27,6 +28,8 @@ namespace {
 
 /// From the shipyard's anchor square back to its control object's.
 constexpr GridPoint GATE_OFFSET{6, 4};
+/// In shares of the shipyard's picture.
+constexpr Point SLIPWAY{0.7, 0.45};
 
 void recordInInventory(const GameObjectSprite& view) {
     SaveManager::inventor()->addBuilding(view.gameObject()->objectName(), view.sector()->gridPosition(), true, true);
@@ -150,6 +153,9 @@ Ref<ProgressBar> GameShipyardObject::generateProgressBar(const Image& skin, cons
         return nullptr;
 
     parent()->playEffect("shipyardBuildingEffect", 2, EFFECT_OFFSET_Y);
+    // The anchor square lies out in the bay, so the effect is moved onto the slipway.
+    const Rect picture = parent()->contentBitmap()->boundsInParent();
+    parent()->objectAnimation()->setXY(picture.x + picture.width * SLIPWAY.x, picture.y + picture.height * SLIPWAY.y);
     if (_controlView)
         _controlView->playEffect("shipyardBuildingEffect", 5, EFFECT_OFFSET_Y);
     const char* action =

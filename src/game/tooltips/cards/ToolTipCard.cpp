@@ -9,7 +9,7 @@ namespace {
 
 constexpr double NAME_Y = 17;
 constexpr double NAME_ROOM = 172;
-constexpr double HINT_ROOM = 190;
+constexpr double HINT_ROOM = 180;
 
 } // namespace
 

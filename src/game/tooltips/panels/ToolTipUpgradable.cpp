@@ -41,6 +41,10 @@ GameConstructionObject* ToolTipUpgradable::building() const {
     return as<GameConstructionObject>(assignedObject()->gameObject());
 }
 
+Rect ToolTipUpgradable::extent() const {
+    return {0, 0, _layout.panelShownX + imageOf("tt_house_bg2", "gui").width(), foot().y};
+}
+
 // The normal view
 
 void ToolTipUpgradable::buildFrame(const Layout& layout) {

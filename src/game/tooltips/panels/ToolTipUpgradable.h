@@ -22,6 +22,8 @@ public:
     /// What an upgrade costs: the next level's price less what the present one has already cost, line by line.
     static Price createUpgradePrice(const Price& next, const Price& current);
 
+    Rect extent() const override;
+
 protected:
     enum class View { Normal, Upgrade, Locked };
 
