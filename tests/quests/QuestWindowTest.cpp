@@ -1,12 +1,19 @@
 #include "game/quests/windows/QuestWindow.h"
+#include "drive/Profiles.h"
+#include "game/adventure/maps/AdventureScene.h"
+#include "game/adventure/maps/AdventureSceneManager.h"
 #include "game/adventure/scenes/BaseScene.h"
 #include "game/hud/HUD.h"
 #include "game/hud/Icon.h"
 #include "game/hud/IconsPanel.h"
+#include "game/objects/buildings/GameMiniGameBuilding.h"
 #include "game/objects/views/GameObjectSprite.h"
+#include "game/player/save/MarketBuffor.h"
 #include "game/player/save/SceneBuffor.h"
 #include "game/quests/SavedProgress.h"
 #include "game/quests/shortcuts/TaskSkip.h"
+#include "game/quests/shortcuts/TaskTravel.h"
+#include "game/quests/tasks/TaskPlace.h"
 #include "game/quests/windows/QuestFinishWindow.h"
 #include "game/windows/shortage/CannotEnterMapWindow.h"
 #include "game/windows/shortage/OutOfWindow.h"
@@ -25,6 +32,16 @@ protected:
     void tapAndWait(std::string_view name) {
         driver.tap(name);
         driver.wait(1.5);
+    }
+
+    /// Taps a row's travel button, and dismisses the window that says why not. Answers that window's mode.
+    int obstacleTo(std::string_view button) {
+        tapAndWait(button);
+        const auto* window = shown<CannotEnterMapWindow>();
+        const int mode = window ? window->mode() : -1;
+        driver.key(Key::Back);
+        driver.wait(2);
+        return mode;
     }
 
     template <class Window>
@@ -96,25 +113,17 @@ TEST_F(QuestWindowTest, ShowMeCostsOneEnergyAndGlidesToTheSpot) {
 }
 
 TEST_F(QuestWindowTest, TravelExplainsEachObstacleAndThenStartsTheSceneForItsFee) {
-    const auto obstacle = [this] {
-        tapAndWait("btn_play_scene_for");
-        const auto* window = shown<CannotEnterMapWindow>();
-        const int mode = window ? window->mode() : -1;
-        driver.key(Key::Back);
-        driver.wait(2);
-        return mode;
-    };
     Quest& quest = *startTask("scenes", "resloveScene_0_0", 1).parentObject();
     open(quest);
-    EXPECT_EQ(obstacle(), Constants::CEMW_WRONG_SHIP_MODE);
+    EXPECT_EQ(obstacleTo("btn_play_scene_for"), Constants::CEMW_WRONG_SHIP_MODE);
 
     TaskSkip::skip(startTask("buildings_quantity", "sp_2_7x8", 1), 0);
     TaskSkip::skip(startTask("ship", "sh_1_1x1", 1), 0);
-    EXPECT_EQ(obstacle(), Constants::CEMW_LOCKED_ISLAND_MODE);
+    EXPECT_EQ(obstacleTo("btn_play_scene_for"), Constants::CEMW_LOCKED_ISLAND_MODE);
 
     SaveManager::scene()->unlockIsland(0);
     currentHud()->lockMap();
-    EXPECT_EQ(obstacle(), Constants::CEMW_NORMAL_MODE);
+    EXPECT_EQ(obstacleTo("btn_play_scene_for"), Constants::CEMW_NORMAL_MODE);
 
     currentHud()->unlockMap();
     const int energy = player().energy();
@@ -122,6 +131,60 @@ TEST_F(QuestWindowTest, TravelExplainsEachObstacleAndThenStartsTheSceneForItsFee
     EXPECT_EQ(player().energy(), energy - 2);
     EXPECT_EQ(GameManager::instance().currentScene(), Constants::HOFD_SCENE_ON);
     EXPECT_EQ(SaveManager::scene()->islandRecord(0).attr("visited"), "true");
+}
+
+TEST_F(QuestWindowTest, TravelLeadsFromHomeToAMapAndFromThereToAnotherAndToAScene) {
+    const auto shownMap = [] { return as<AdventureScene>(displayLayers().adventureLayer()->childAt(0)); };
+    const auto travel = [this](const Quest& quest, std::string_view button) {
+        open(quest);
+        tapAndWait(button);
+        drive::awaitScreen(driver);
+        EXPECT_EQ(queued<QuestWindow>(), 0);
+    };
+    drive::raiseShipyardTo(5);
+    closeWindows();
+    for (const int map : {0, 1})
+        SaveManager::scene()->unlockIsland(map);
+    currentHud()->unlockMap();
+
+    for (const int map : {0, 0, 1}) {
+        Quest& quest = *startTask("islands", fmt::format("playOnIsland_{}", map), 1).parentObject();
+        travel(quest, "btn_go_to_the_island");
+        EXPECT_EQ(shownMap(), AdventureSceneManager::instance().getMap(map, Constants::HOFD_GAME_TYPE));
+        quest.destroy();
+    }
+    travel(*startTask("scenes", "resloveScene_1_0", 1).parentObject(), "btn_play_scene_for");
+    EXPECT_EQ(GameManager::instance().currentScene(), Constants::HOFD_SCENE_ON);
+}
+
+TEST_F(QuestWindowTest, TravelToTheMiniGamesNeedsTheirBuildingFinishedAndFed) {
+    constexpr GridPoint PLOT{37, 14};
+    Quest& toMap = *startTask("mg_islands", "playOnIsland_0", 1).parentObject();
+    open(toMap);
+    EXPECT_EQ(obstacleTo("btn_go_to_the_mg_island"), Constants::CEMW_NO_HOUSE_MODE);
+    SaveManager::market()->setAquired("mg0", true);
+    EXPECT_EQ(obstacleTo("btn_go_to_the_mg_island"), Constants::CEMW_LOCKED_SCENE_MODE);
+    SaveManager::scene()->unlockIsland(0, Constants::MG_GAME_TYPE);
+    EXPECT_EQ(obstacleTo("btn_go_to_the_mg_island"), Constants::CEMW_CONSTRUCTION_SITE_HOUSE_MODE);
+
+    auto* building = as<GameMiniGameBuilding>(put("mg1_1_3x3", PLOT, 4)->gameObject());
+    building->startRewardAction(1);
+    driver.wait(3);
+    tapAndWait("btn_go_to_the_mg_island");
+    tapAndWait("FEED FOR 4");
+    open(toMap);
+    tapAndWait("btn_go_to_the_mg_island");
+    drive::awaitScreen(driver);
+    EXPECT_EQ(GameManager::instance().currentScene(), Constants::ADVENTURE_SCENE_ON);
+    toMap.destroy();
+
+    const int energy = player().energy();
+    Task& game = startTask("minigames", "resloveScene_0_0", 1);
+    open(*game.parentObject());
+    tapAndWait("btn_play_minigames_for");
+    drive::awaitScreen(driver);
+    EXPECT_EQ(GameManager::instance().currentScene(), Constants::HOFD_SCENE_ON);
+    EXPECT_EQ(player().energy(), energy - TaskTravel::energyCost(TaskPlace(game)));
 }
 
 TEST_F(QuestWindowTest, AQuestPaysOnceAndTheNextComesOnlyAfterItsFinishWindow) {

@@ -83,8 +83,9 @@ TEST_F(Orders, AWorkshopOrderIsPaidOnceCountsDownAndYieldsItsOwnAward) {
 TEST_F(Orders, NothingIsPaidWhenShortOrClosingOrTheBuildingIsGone) {
     player().values().gold = 1000;
     GameBuilding* workshop = build("sb1_1_2x2");
-    open<SpecialActionWindow>(workshop);
-    tap("sa_gold_btn_off", 0);
+    tapSquare(PLOT);
+    tap("tt_sh_a");
+    tap("sa_gold_btn_off", 1);
     ASSERT_TRUE(front<CannotDoWindow>());
     EXPECT_EQ(queued<SpecialActionWindow>(), 0);
     tap("btn_gtm");

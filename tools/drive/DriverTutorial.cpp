@@ -24,6 +24,14 @@ const Overlay* shown() {
     return nullptr;
 }
 
+void checkSpeech(const TutorialWindow& speech, Point target) {
+    const Rect box = speech.globalBounds();
+    if (box.x < 0 || box.y < 0 || box.right() > stage().stageWidth() || box.bottom() > stage().stageHeight())
+        throw Failure("the speech window reaches beyond the stage");
+    if (!speech.objectsUnderPoint(target).empty())
+        throw Failure("the speech window covers what the arrow points at");
+}
+
 } // namespace
 
 void Driver::tapArrow() {
@@ -33,8 +41,8 @@ void Driver::tapArrow() {
     waitUntil(isPointing, "the tutorial's arrow");
 
     const Point target = shown<TutorialArrow>()->xy();
-    if (const auto* speech = shown<TutorialWindow>(); speech && !speech->objectsUnderPoint(target).empty())
-        throw Failure("the speech window covers what the arrow points at");
+    if (const auto* speech = shown<TutorialWindow>())
+        checkSpeech(*speech, target);
     tap(target);
 }
 

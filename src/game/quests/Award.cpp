@@ -19,10 +19,9 @@ void payEnergy(Player& player, int amount) {
     player.updateEnergy(amount);
 }
 
-/// Food comes as a pack in the inventory, whose size follows the amount.
+/// Food comes as a pack in the inventory.
 void payFood(Player& player, int amount) {
-    const int size = amount < 15 ? 1 : amount < 60 ? 2 : 3;
-    player.addResources(fmt::format("m_food_con_res_{}", size), amount);
+    player.addResources(Award::packFor("food", amount), amount);
 }
 
 constexpr std::pair<std::string_view, Payment> PAYMENTS[] = {
@@ -77,16 +76,6 @@ Xml toolOf(std::string_view icon) {
     return {};
 }
 
-Award::Effect resourceEffect(std::string_view code, int amount) {
-    for (const auto& [each, payment] : PAYMENTS)
-        if (each == code)
-            return [give = payment, amount] {
-                if (Player* player = currentPlayer())
-                    give(*player, amount);
-            };
-    return {};
-}
-
 Award::Effect toolEffect(const Xml& tool) {
     if (!tool)
         return {};
@@ -125,6 +114,20 @@ std::vector<Award> Award::fromGroup(std::string_view group) {
     for (const Xml& row : rowsOfGroup(group))
         awards.push_back(fromRow(row, group));
     return awards;
+}
+
+Award::Effect Award::resourceEffect(std::string_view code, int amount) {
+    for (const auto& [each, payment] : PAYMENTS)
+        if (each == code)
+            return [give = payment, amount] {
+                if (Player* player = currentPlayer())
+                    give(*player, amount);
+            };
+    return {};
+}
+
+std::string Award::packFor(std::string_view kind, int amount) {
+    return fmt::format("m_{}_con_res_{}", kind, amount < 15 ? 1 : amount < 60 ? 2 : 3);
 }
 
 bool Award::propRandom() const {

@@ -21,6 +21,11 @@ public:
     static std::vector<Xml> rowsOfGroup(std::string_view group);
     static std::vector<Award> fromGroup(std::string_view group);
 
+    /// Pays that much of a drop code's holding without a roll. Empty for a code that names no holding.
+    static Effect resourceEffect(std::string_view code, int amount);
+    /// The inventory's pack, small, middling or large, for that much "food" or "energy".
+    static std::string packFor(std::string_view kind, int amount);
+
     /// Rolls the award. The effect is empty when the roll fails or the award gives nothing.
     Effect rewardPlayer() const;
     bool propRandom() const;

@@ -7,6 +7,7 @@
 #include "game/objects/countdowns/WorkAction.h"
 #include "game/objects/harbour/GameShipObject.h"
 #include "game/objects/harbour/GameShipyardObject.h"
+#include "game/objects/harbour/Harbour.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/player/Player.h"
 #include "game/player/SaveManager.h"
@@ -53,11 +54,6 @@ void skipVoyage(const TaskPlace& place, int missing) {
     }
 }
 
-GameShipyardObject* findShipyard() {
-    const GameObjectSprite* view = currentIsland()->shipyardObject();
-    return view ? as<GameShipyardObject>(view->gameObject()) : nullptr;
-}
-
 /// Finishes and accepts the ship of the shipyard's present level, unless that lies there already.
 void deliverShip(GameShipyardObject& shipyard) {
     GameShipObject* ship = shipyard.relatedShip();
@@ -100,7 +96,7 @@ void giveWhatIsMissing(const Task& task) {
     const std::string& kind = task.type();
     const std::string& detail = task.detail();
     const int missing = task.endValue() - task.currentValue();
-    GameShipyardObject* shipyard = findShipyard();
+    GameShipyardObject* shipyard = harbour::shipyard();
 
     if (kind == TaskEvents::RESOURCES_EVENT)
         currentPlayer()->updateResourcesQuantity(detail, missing);

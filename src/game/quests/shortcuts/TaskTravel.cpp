@@ -11,7 +11,7 @@
 #include "game/island/IsometricSquare.h"
 #include "game/objects/buildings/GameMiniGameBuilding.h"
 #include "game/objects/countdowns/FeedingAction.h"
-#include "game/objects/harbour/GameShipObject.h"
+#include "game/objects/harbour/Harbour.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/player/Player.h"
 #include "game/player/SaveManager.h"
@@ -47,12 +47,6 @@ bool isUnlocked(const TaskPlace& place) {
     return SaveManager::scene()->checkSceneAvailable(place.map, std::max(place.scene, 0), place.gameType);
 }
 
-int shipLevel() {
-    const GameObjectSprite* view = currentIsland()->shipObject();
-    const auto* ship = view ? as<GameShipObject>(view->gameObject()) : nullptr;
-    return ship ? ship->shipLevel() : 0;
-}
-
 GameMiniGameBuilding* miniGameBuilding(int map) {
     const Xml entry =
         SaveManager::inventor()->objects().child("unique").find("building", "id", miniGameBuildingOf(map));
@@ -60,7 +54,7 @@ GameMiniGameBuilding* miniGameBuilding(int map) {
 }
 
 Obstacle obstacleToSailing(const TaskPlace& place) {
-    if (shipLevel() < levelInName(mapRow(place).attr("requiredShip")))
+    if (harbour::shipLevel() < levelInName(mapRow(place).attr("requiredShip")))
         return Constants::CEMW_WRONG_SHIP_MODE;
     if (!SaveManager::scene()->islandRecord(place.map))
         return Constants::CEMW_LOCKED_ISLAND_MODE;

@@ -1,9 +1,7 @@
 #include "game/quests/tasks/BuildingsTask.h"
 
 #include "game/core/Core.h"
-#include "game/island/GameScene.h"
-#include "game/objects/harbour/GameShipyardObject.h"
-#include "game/objects/views/GameObjectSprite.h"
+#include "game/objects/harbour/Harbour.h"
 #include "game/player/SaveManager.h"
 #include "game/player/save/InventorBuffor.h"
 #include "game/quests/TaskEvents.h"
@@ -21,12 +19,6 @@ int topLevelOf(std::string_view id) {
     if (id.starts_with(Constants::CITYHALL_BUILDING))
         return 3;
     return id.starts_with(Constants::MINIGAME_BUILDINGS) ? 1 : 0;
-}
-
-int shipyardLevel() {
-    const GameObjectSprite* view = currentIsland()->shipyardObject();
-    const auto* shipyard = view ? as<GameShipyardObject>(view->gameObject()) : nullptr;
-    return shipyard ? shipyard->currentLevel() : 0;
 }
 
 } // namespace
@@ -55,7 +47,7 @@ bool BuildingsTask::isOneOfAKind() const {
 
 bool BuildingsTask::oneOfAKindStands() const {
     if (detail().starts_with(Constants::SHIPYARD))
-        return levelInName(detail()) <= shipyardLevel();
+        return levelInName(detail()) <= harbour::shipyardLevel();
     if (std::ssize(detail()) <= LEVEL_AT)
         return false;
 

@@ -1,9 +1,7 @@
 #include "game/quests/tasks/SimpleTasks.h"
 
 #include "game/core/Core.h"
-#include "game/island/GameScene.h"
-#include "game/objects/harbour/GameShipObject.h"
-#include "game/objects/views/GameObjectSprite.h"
+#include "game/objects/harbour/Harbour.h"
 #include "game/player/Player.h"
 #include "game/player/SaveManager.h"
 #include "game/player/save/SceneBuffor.h"
@@ -53,9 +51,7 @@ void SpecialItemTask::checkState(bool bySave) {
 }
 
 void ShipTask::checkState(bool bySave) {
-    const GameObjectSprite* view = currentIsland()->shipObject();
-    const auto* ship = view ? as<GameShipObject>(view->gameObject()) : nullptr;
-    if (ship && ship->shipLevel() >= levelInName(detail()))
+    if (harbour::shipLevel() >= levelInName(detail()))
         addValue(1);
     Task::checkState(bySave);
 }

@@ -13,6 +13,7 @@ constexpr double PORTRAIT_MAX_WIDTH = 208;
 constexpr double PORTRAIT_ABOVE_LINK = 50;
 constexpr double LINK_SHARE_OF_PORTRAIT = 0.9;
 constexpr double LINK_OVER_BOX = 23;
+constexpr double STAGE_MARGIN = 10;
 
 } // namespace
 
@@ -38,6 +39,7 @@ void TutorialWindow::build() {
 
     portrait->setY(link->y() - PORTRAIT_ABOVE_LINK);
     box->setX(link->x() + link->width() - LINK_OVER_BOX);
+    keepOnStage();
 }
 
 Ref<Sprite> TutorialWindow::addSpeechBox() {
@@ -64,11 +66,10 @@ Ref<Sprite> TutorialWindow::addSpeechBox() {
     return box;
 }
 
-void TutorialWindow::show() {
-    const Rect bounds = boundsInParent();
-    moveBy(std::min(0.0, _stageWidth - bounds.right()),
+void TutorialWindow::keepOnStage() {
+    const Rect bounds = boundsInParent().inflated(STAGE_MARGIN);
+    moveBy(std::max(-bounds.x, std::min(0.0, _stageWidth - bounds.right())),
            std::max(-bounds.y, std::min(0.0, _stageHeight - bounds.bottom())));
-    TutorialObject::show();
 }
 
 } // namespace game

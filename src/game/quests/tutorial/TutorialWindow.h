@@ -6,14 +6,12 @@
 
 namespace game {
 
-/// A portrait joined to a speech box, which tells the player what a step asks for. Whenever it is shown it pulls
+/// A portrait joined to a speech box, which tells the player what a step asks for. Once it is built it pulls
 /// itself wholly onto the stage.
 class TutorialWindow : public TutorialObject {
 public:
     /// `step` is the step's row of "tutorial.xml".
     TutorialWindow(int stageWidth, int stageHeight, Xml step);
-
-    void show() override;
 
 protected:
     void setUp() override;
@@ -21,6 +19,7 @@ protected:
 private:
     void build();
     Ref<Sprite> addSpeechBox();
+    void keepOnStage();
 
     Xml _step;
     LibraryLease _library;

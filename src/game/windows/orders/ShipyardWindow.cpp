@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/island/GameScene.h"
 #include "game/objects/harbour/GameShipyardObject.h"
+#include "game/objects/harbour/Harbour.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/tooltips/ToolTipManager.h"
@@ -47,9 +48,7 @@ bool mustOrder() {
 } // namespace
 
 ShipyardWindow::ShipyardWindow(int stageWidth, int stageHeight)
-    : OrderWindow(stageWidth, stageHeight),
-      _shipyard(as<GameShipyardObject>(currentIsland()->shipyardObject()->gameObject())),
-      _row(_shipyard->shipyardXML()) {}
+    : OrderWindow(stageWidth, stageHeight), _shipyard(harbour::shipyard()), _row(_shipyard->shipyardXML()) {}
 
 void ShipyardWindow::setUp() {
     OrderWindow::setUp();

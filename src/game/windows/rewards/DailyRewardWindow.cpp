@@ -3,6 +3,7 @@
 #include "game/core/Constants.h"
 #include "game/core/Core.h"
 #include "game/player/Player.h"
+#include "game/quests/Award.h"
 #include "game/windows/Layout.h"
 
 namespace game {
@@ -26,25 +27,16 @@ constexpr double AWARD_BOTTOM = 214;
 constexpr double AWARD_HEIGHT = 34;
 constexpr double AWARD_MARGIN = 20;
 
+/// Unlike other awards, a day can give guineas, and gives no energy or food.
 void grant(const Xml& award) {
-    using Updater = void (Player::*)(int);
-    static const std::map<std::string, Updater, std::less<>> updaters{
-        {Constants::DROP_GOLD, &Player::updateGold},       {Constants::DROP_REPUTATION, &Player::updateReputation},
-        {Constants::DROP_WOOD, &Player::updateWood},       {Constants::DROP_WOODPLANK, &Player::updateWoodPlanks},
-        {Constants::DROP_STONE, &Player::updateStone},     {Constants::DROP_STONEBLOCK, &Player::updateStoneBlocks},
-        {Constants::DROP_LINEN, &Player::updateLinen},     {Constants::DROP_ROPE, &Player::updateRope},
-        {Constants::DROP_CLOTH, &Player::updateCloth},     {Constants::DROP_CANON, &Player::updateCanon},
-        {Constants::DROP_CRYSTAL, &Player::updateCrystal}, {Constants::DROP_METAL, &Player::updateMetal},
-    };
-
     const std::string code = award.attr("reward");
     const int quantity = std::max(award.intAttr("quantity"), 0);
-    if (const auto found = updaters.find(code); found != updaters.end())
-        (currentPlayer()->*found->second)(quantity);
-    else if (code == Constants::DROP_EXPERIENCE)
-        currentPlayer()->updateExperience(quantity);
-    else if (code == Constants::DROP_MONEY)
+    if (code == Constants::DROP_ENERGY || code == Constants::DROP_FOOD)
+        return;
+    if (code == Constants::DROP_MONEY)
         Player::updateMoney(quantity);
+    else if (const Award::Effect pay = Award::resourceEffect(code, quantity))
+        pay();
 }
 
 } // namespace

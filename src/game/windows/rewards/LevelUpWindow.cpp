@@ -85,6 +85,8 @@ void LevelUpWindow::addUnlockedThings() {
 
 void LevelUpWindow::activate() {
     GameWindow::activate();
+    if (!isActive())
+        return;
     playEffect(FANFARE);
     TutorialManager::coverOverlays();
 }

@@ -91,6 +91,8 @@ std::string ShareWindow::textIdOf(std::string_view section, std::string_view key
 
 void ShareWindow::activate() {
     GameWindow::activate();
+    if (!isActive())
+        return;
     TutorialManager::coverOverlays();
 }
 

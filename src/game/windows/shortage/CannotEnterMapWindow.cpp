@@ -7,6 +7,7 @@
 #include "game/objects/countdowns/WorkAction.h"
 #include "game/objects/harbour/GameShipObject.h"
 #include "game/objects/harbour/GameShipyardObject.h"
+#include "game/objects/harbour/Harbour.h"
 #include "game/objects/views/GameObjectSprite.h"
 #include "game/player/Player.h"
 #include "game/quests/windows/QuestWindow.h"
@@ -30,13 +31,8 @@ constexpr int BUILDINGS_BOOKMARK = 1;
 constexpr int HOUSES_PAGE = 1;
 constexpr int LANDMARKS_PAGE = 3;
 
-GameShipyardObject* shipyard() {
-    return as<GameShipyardObject>(currentIsland()->shipyardObject()->gameObject());
-}
-
-GameShipObject* ship() {
-    return as<GameShipObject>(currentIsland()->shipObject()->gameObject());
-}
+using harbour::ship;
+using harbour::shipyard;
 
 } // namespace
 

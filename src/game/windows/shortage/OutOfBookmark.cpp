@@ -124,8 +124,7 @@ void OutOfBookmark::buyInGame(int index, const Xml& priceRow, const Award& award
 
 std::string OutOfBookmark::consumableId(int index, const std::string& kind, int amount) const {
     const bool isOwnTab = _window->prefix() == "ooef" && kind == (_tab == 0 ? "food" : "energy");
-    const int sizeByAmount = amount < 15 ? 1 : amount < 60 ? 2 : 3;
-    return fmt::format("m_{}_con_res_{}", kind, isOwnTab && index < 3 ? index + 1 : sizeByAmount);
+    return isOwnTab && index < 3 ? fmt::format("m_{}_con_res_{}", kind, index + 1) : Award::packFor(kind, amount);
 }
 
 } // namespace game
