@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/widgets/ProgressBarSkin.h"
+#include "game/hud/HUD.h"
 #include "game/island/ClickAction.h"
 #include "game/objects/countdowns/WorkAction.h"
 #include "game/objects/harbour/GameShipyardObject.h"
@@ -63,6 +64,12 @@ void GameScene::updateProgressBarPos() {
             view = _shipObject;
     }
     _workBar->setXY(placeAbove(*view, barWidth));
+    if (const HUD* hud = currentHud()) {
+        // Over a tall object it would be lost behind the top panel.
+        const Rect box = _workBar->globalBounds();
+        const double hidden = (hud->clearBandFor(box).y - box.y) / zoomValue();
+        _workBar->moveBy(0, std::clamp(view->y() - _workBar->y(), 0.0, hidden));
+    }
 }
 
 void GameScene::eventWorkBarFull() {

@@ -46,11 +46,12 @@ void ShoreWaves::makeWaves() {
 
 std::vector<GridPoint> ShoreWaves::placesFacing(GridPoint towardWater) const {
     std::vector<GridPoint> places = _scene->visibleSquares();
-    // With water behind it too, the square is a step in a coast that runs the other way, across the wave.
-    const GridPoint behind{-towardWater.j, -towardWater.i};
+    // With water beside it too, the square is a step in a coast that runs across the wave.
+    const GridPoint beside{towardWater.j, towardWater.i};
+    const auto isWater = [this](GridPoint square) { return _scene->getSector(square)->isWater(); };
     std::erase_if(places, [&](GridPoint square) {
-        return _scene->getSector(square)->groundType() != Constants::SHORELINE ||
-               !_scene->getSector(square + towardWater)->isWater() || _scene->getSector(square + behind)->isWater();
+        return _scene->getSector(square)->groundType() != Constants::SHORELINE || !isWater(square + towardWater) ||
+               isWater(square + beside) || isWater(square - beside);
     });
     return places;
 }
