@@ -3,6 +3,8 @@
 #include "game/adventure/chart/GameMapIsland.h"
 #include "game/adventure/maps/AdventureScene.h"
 #include "game/core/Core.h"
+#include "game/objects/harbour/GameShipObject.h"
+#include "game/objects/harbour/GameShipyardObject.h"
 #include "game/player/Player.h"
 #include "game/player/save/SceneBuffor.h"
 #include "support/VoyageTest.h"
@@ -135,7 +137,8 @@ TEST_F(ChartTest, ABoughtIslandComesOutOfItsCloudAndIsSailedToOnceTheShipWillDo)
     EXPECT_EQ(driver.boxOf("sm_1").center(), home);
 
     driver.key(Key::Back);
-    raiseShipyardTo(3);
+    while (ship().shipLevel() < 2)
+        raiseShipyardTo(shipyard().currentLevel() + 1);
     openChart();
     driver.tap("i_2");
     double sailed = 0;

@@ -97,6 +97,17 @@ TEST_F(ClassicTest, LosingTheFocusSavesTheGameAndStopsItsClock) {
     driver.wait(5);
 }
 
+TEST_F(ClassicTest, PastTheTimeLimitTheBarIsEmptyAndTheBonusIsNothing) {
+    writeResumeFile(0, 0, R"(<data><params time="119"/><assets>
+        <asset name="item_0" i="0" j="0"/><asset name="item_0_clone" i="1" j="0"/></assets></data>)");
+    start(0, 0);
+    driver.see("menu_progress_active");
+    driver.wait(5);
+    driver.unseen("menu_progress_active");
+    takeAll();
+    EXPECT_EQ(awaitResults().timeBonus, 0);
+}
+
 TEST_F(ClassicTest, OpeningAProfileTakesTheGameDownAndSavesIt) {
     start(0, 0);
     GameManager::loadPlayer(std::string(player().playerName()));

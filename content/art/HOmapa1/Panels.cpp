@@ -64,11 +64,8 @@ void lockedIcon() {
 }
 
 /// Hangs from the panel above, whose anchor it asks for.
+/// The top of the picture stays empty, so that the panel's title shows through.
 void anchorSign() {
-    for (const double x : {26, 124}) {
-        rope({{x, 6}, {x + 1, 34}, {x, 66}}, 4);
-        ui::nail(x, 6, 4);
-    }
     ui::button({0, 60, 150, 54}, ui::AMBER);
     emblem({104, 68, 30, 34}, redAnchor);
 }

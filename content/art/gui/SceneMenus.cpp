@@ -94,14 +94,23 @@ void jungleBar() {
 
 /// White, because the game tints it.
 void spark() {
-    spot(44, 44, 20, 20, WHITE, .6);
-    fill("M44 10Q48 40 78 44Q48 48 44 78Q40 48 10 44Q40 40 44 10Z", WHITE);
-    fill(ell(44, 44, 9), WHITE);
+    spot(32, 32, 14, 14, WHITE, .6);
+    fill("M32 5Q35 29 59 32Q35 35 32 59Q29 35 5 32Q29 29 32 5Z", WHITE);
+    fill(ell(32, 32, 7), WHITE);
 }
 
 void sparkEdge() {
-    spot(44, 44, 36, 36, "#ff9a1e", .55);
-    fill("M44 0Q53 35 88 44Q53 53 44 88Q35 53 0 44Q35 35 44 0Z", "#d9700f");
+    spot(32, 32, 22, 22, "#ffb02e", .35);
+    fill("M32 0Q38.5 25.5 64 32Q38.5 38.5 32 64Q25.5 38.5 0 32Q25.5 25.5 32 0Z", "#d9700f");
+}
+
+/// The brass rod between the halves of a double picture, with its shadow on either side.
+void divider() {
+    fill(rect({0, 0, 24, 752}), linear({{0, SHADE, 0}, {.5, SHADE, .6}, {1, SHADE, 0}}, {1, 0}));
+    fill(rect({7.5, 0, 9, 752}), "#4a2410");
+    fill(rect({9, 0, 6, 752}), linear({{0, "#e0a02e"}, {.35, "#fff0b0"}, {1, "#b06a18"}}, {1, 0}));
+    for (double y = 60; y < 752; y += 130)
+        ball({12, y}, 6.5, GOLD, .8);
 }
 
 void entryWindow() {
@@ -127,8 +136,9 @@ LIBRARY("gui") {
             fitted({16, 15, 52, 52}, [] { put(props::magnifier, 0, 0, 1, 35); });
         }
     });
-    lib.picture("hint_paritcle", 88, 88, spark);
-    lib.picture("hint_paritcle_edge", 88, 88, sparkEdge);
+    lib.picture("hint_paritcle", 64, 64, spark);
+    lib.picture("hint_paritcle_edge", 64, 64, sparkEdge);
+    lib.picture("fd_divider", 24, 752, divider);
 
     lib.picture("eho_bg", 526, 380, entryWindow);
     ui::addButton(lib, {"eho_okay_on", "eho_okay_off"}, 146, 60, GREEN);

@@ -147,7 +147,9 @@ void BaseMiniGame::eventTimer() {
 
 void BaseMiniGame::setTime(double seconds) {
     _time = seconds;
-    showTimeLeft(std::max(0.0, 1 - _time / Constants::MG_TIME_LIMIT));
+    const double share = std::max(0.0, 1 - _time / Constants::MG_TIME_LIMIT);
+    const Image& fill = _timeBar->image();
+    _timeBar->setScrollRect(Rect{0, 0, fill.width() * share, 1.0 * fill.height()});
 }
 
 void BaseMiniGame::updateScore(bool found) {

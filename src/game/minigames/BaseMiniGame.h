@@ -40,8 +40,6 @@ protected:
     virtual Xml loadSavedGame() const { return loadResumeFile(); }
 
     virtual void eventClickScene(PointerEvent& click) = 0;
-    /// Shows the share of the time bonus that is left.
-    virtual void showTimeLeft(double share) = 0;
 
     void startTimer();
     void stopTimer();
@@ -62,6 +60,8 @@ protected:
     Ref<Sprite> _fgLayer;
     Ref<Sprite> _menuLayer;
     Ref<ComboPanel> _combo;
+    /// Placed by `preCreate`; it is cut shorter as the time bonus runs out.
+    Ref<Bitmap> _timeBar;
 
 private:
     void createLayers();

@@ -82,7 +82,7 @@ void GameMap::build() {
     revealIslands();
     createShip();
     activate();
-    Quorvex::showAd(0, _stageHeight, Align::BottomLeft);
+    Quorvex::showAdAtBottomLeft();
     dispatch(GameEvent::DATA_LOADED);
     SpecialKeysManager::addToBackKeyListener(this);
 }

@@ -3,6 +3,7 @@
 #include "game/adventure/differences/FDMenu.h"
 #include "game/adventure/particles/ParticleEvent.h"
 #include "game/adventure/particles/ParticleSystem.h"
+#include "game/core/Shortcuts.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,13 @@ Ref<SceneMenu> FDIsland::createMenu() {
     const Ref<FDMenu> menu = make<FDMenu>(hasHoLook());
     _markers = menu;
     return menu;
+}
+
+bool FDIsland::createItems(const Xml& data) {
+    // Above the differences, whose pictures may reach the edge of their half.
+    const Ref<Bitmap> divider = addBitmap(_effectsLayer, "fd_divider", "gui");
+    divider->setX((Constants::DEFAULT_WIDTH - divider->width()) / 2);
+    return FDScene::createItems(data);
 }
 
 void FDIsland::refreshMenu() {

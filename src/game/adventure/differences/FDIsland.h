@@ -15,6 +15,7 @@ public:
 protected:
     Ref<SceneMenu> createMenu() override;
     std::string hintAnimation() const override { return hasHoLook() ? "ho_hint_anim" : "fd_hint_anim"; }
+    bool createItems(const Xml& data) override;
     void refreshMenu() override;
     bool clickedItem(DisplayObject* target) override;
 

@@ -10,7 +10,7 @@ using Art = MapArt::Panel;
 constexpr Point PICTURE{245, 12};
 constexpr double PICTURE_SCALE = 0.9;
 constexpr Point TITLE{14, 23};
-constexpr double TITLE_WIDTH = 224;
+constexpr double TITLE_WIDTH = 218;
 constexpr Point COST{207, 70};
 constexpr Point FIRST_ANCHOR{19, 43};
 constexpr double ANCHOR_PITCH = 33;

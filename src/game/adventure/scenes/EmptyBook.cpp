@@ -9,6 +9,7 @@ namespace {
 
 constexpr Rect LEFT_TEXT{300, 240, 300, 250};
 constexpr Rect RIGHT_TEXT{680, 240, 250, 250};
+constexpr Point INVITATION{930, 732};
 
 void addPageText(Sprite* content, const Xml& page, const Rect& box, TextAlign align) {
     std::vector<std::string> paragraphs;
@@ -30,6 +31,7 @@ void EmptyBook::createPage() {
     const Xml scene = dataFile("bookText.xml").child(_sceneId);
     addPageText(content, scene.child("firstPage"), LEFT_TEXT, TextAlign::Right);
     addPageText(content, scene.child("secondPage"), RIGHT_TEXT, TextAlign::Left);
+    addText(content, textOf("book_turn_page"), "ISLAND_SCENE_NAME", INVITATION);
     content->setScale(1.0 * stage().stageWidth() / Constants::DEFAULT_WIDTH,
                       1.0 * stage().stageHeight() / Constants::DEFAULT_HEIGHT);
     setChildrenTakeInput(false);

@@ -5,12 +5,15 @@
 namespace game {
 namespace {
 
+/// Smaller than the sparks of a trail, or the fifty of a ring would melt into one.
+constexpr double START_SCALE = 0.2;
 constexpr double GROWTH = 1.5;
 
 } // namespace
 
 ExplosionParticle::ExplosionParticle(Point from, Point distance)
     : HintParticle(Constants::MG_0_EXPLOSION_TIME), _distance(distance) {
+    setScale(START_SCALE);
     setPoint(from);
 }
 

@@ -49,9 +49,4 @@ Point MiniGame_0_0::cardPosition(int column, int row) const {
            Point{CARD - (pitch * COLUMNS - GAP) / 2 + pitch * column, CARD / 2 - pitch * ROWS / 2 + pitch * row};
 }
 
-void MiniGame_0_0::showTimeLeft(double share) {
-    const Image& fill = _timeBar->image();
-    _timeBar->setScrollRect(Rect{0, 0, fill.width() * share, 1.0 * fill.height()});
-}
-
 } // namespace game

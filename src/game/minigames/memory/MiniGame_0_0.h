@@ -12,13 +12,11 @@ public:
 protected:
     void preCreate() override;
     Point cardPosition(int column, int row) const override;
-    void showTimeLeft(double share) override;
 
 private:
     void createTimeBar(double y);
 
     Point _boardCenter;
-    Ref<Bitmap> _timeBar;
 };
 
 } // namespace game

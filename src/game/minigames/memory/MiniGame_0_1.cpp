@@ -90,11 +90,6 @@ Point MiniGame_0_1::cardPosition(int column, int row) const {
     return FIRST_CARD + Point{column * CARD_PITCH.x, row * CARD_PITCH.y};
 }
 
-void MiniGame_0_1::showTimeLeft(double share) {
-    const Image& fill = _timeBar->image();
-    _timeBar->setScrollRect(Rect{0, 0, fill.width() * share, 1.0 * fill.height()});
-}
-
 void MiniGame_0_1::updateControlLine() {
     if (std::ranges::any_of(_bars, &RewardBar::full))
         _controlLine->changeText(textOf("mg_0_1_maxProgress"));

@@ -26,7 +26,6 @@ protected:
     void preCreate() override;
     void postCreate(const Xml& saved) override;
     Point cardPosition(int column, int row) const override;
-    void showTimeLeft(double share) override;
     void writeParams(const Xml& params) const override;
     void eventClickScene(PointerEvent& click) override;
     void removeItem(MemoryItem& card) override;
@@ -49,7 +48,6 @@ private:
 
     Ref<AnimatedObject> _lever;
     Ref<SlotReels> _reels;
-    Ref<Bitmap> _timeBar;
     Ref<GameTextSprite> _controlLine;
     std::vector<Ref<RewardBar>> _bars;
     /// Pending from the pull of the lever until the old board is cleared away.
