@@ -3,6 +3,7 @@
 #include "game/core/Core.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
+#include "game/island/IsometricSquare.h"
 #include "game/player/Player.h"
 #include "game/quests/tutorial/TutorialArrow.h"
 #include "game/quests/tutorial/TutorialManager.h"
@@ -22,8 +23,8 @@ constexpr int MOST_INPUTS_IN_ONE_STEP = 20000;
 constexpr double SPLASH_SECONDS = 7;
 
 std::string classOf(const Object& object) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr),
-                                                      std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
     return split(name.get(), "::").back();
 }
 
@@ -72,6 +73,11 @@ void Monkey::act() {
         return;
     if (below(4) == 0 && displayLayers().menuLayer()->numChildren() > 0)
         return enterGame();
+    // A scene has few buttons, and most of them lead out of it.
+    if (below(8) > 0 && GameManager::instance().currentScene() == Constants::HOFD_SCENE_ON)
+        return tapSomething(false);
+    if (below(25) == 0 && isHome() && !isTutorialRunning())
+        return visitBuilding();
 
     // In a thousand.
     int roll = below(1000);
@@ -120,6 +126,21 @@ void Monkey::tapAt(Point point, std::string_view what) {
     if (_driver.running())
         stage().release(point);
     _driver.wait(below(below(3) == 0 ? 45 : 8) / Driver::REFRESHES_PER_SECOND);
+}
+
+void Monkey::visitBuilding() {
+    std::map<std::string, std::vector<GridPoint>> byType;
+    for (const Xml& row : dataFile("worldMap.xml").children())
+        if (row.intAttr("state") != 0)
+            byType[row.attr("fgType")].push_back({row.intAttr("i"), row.intAttr("j")});
+    if (byType.empty())
+        return pressBack();
+
+    const std::vector<GridPoint>& places = std::next(byType.begin(), below(static_cast<int>(byType.size())))->second;
+    const GridPoint place = places[below(static_cast<int>(places.size()))];
+    _driver.showSquare(place.i, place.j);
+    const Point foot = currentIsland()->localToGlobal(currentIsland()->getSector(place)->worldPosition());
+    tapAt(foot - Point{0, 40}, "a building");
 }
 
 void Monkey::pressBack() {

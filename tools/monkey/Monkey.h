@@ -25,6 +25,7 @@ private:
     void act();
     void tapSomething(bool buttonsOnly);
     void tapAt(rt::Point point, std::string_view what);
+    void visitBuilding();
     void pressBack();
     void restart();
     void enterGame();
