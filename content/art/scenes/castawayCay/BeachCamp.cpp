@@ -1,7 +1,7 @@
 // The castaway's camp on a bright morning. The tutorial is played here, and relies on the order of the first six things
 // and on the turtle shell's place.
 
-#include "scenes/castawayCay/Cay.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::cay {
 namespace {
@@ -9,6 +9,20 @@ namespace {
 constexpr double HORIZON = 215;
 constexpr View VIEW{{700, HORIZON}};
 constexpr Colour COOL_SHADOW = "#6a5a98";
+
+/// A broken ship, about 200 long, aground on the origin.
+void farWreck(Colour c) {
+    WITH(turned(-9)) {
+        line("M-20 -30L-14 -128M-50 -98L22 -108M42 -30L50 -76M78 -36L122 -58", c, 4);
+        line("M-14 -122L-74 -50M-14 -122L30 -32M-14 -122L112 -54", c, .9);
+        fill("M-47 -97L19 -106Q24 -84 16 -66L6 -78L0 -58L-14 -74L-26 -56L-32 -72L-44 -64Q-40 -80 -47 -97Z",
+             mix(c, BONE, .65));
+        fill("M-92 -58L-50 -52L-48 -34L4 -30L10 -14L18 -26L26 -12L34 -31L88 -40Q80 0 50 8L-76 -12Q-90 -26 -92 -58Z",
+             linear({tone(c, .2), tone(c, -.25)}));
+        line("M-88 -36L2 -21M34 -22L82 -29M-82 -22L70 -10", tone(c, -.4), 1);
+        fill(rect(-82, -50, 7, 8) + rect(-70, -48, 7, 8), tone(c, -.6));
+    }
+}
 
 void skyAndSea() {
     fill(rect(0, 0, WIDTH, HORIZON + 2), linear({"#2c98e8", "#7cd0f8", "#e8f8f0"}));
@@ -74,8 +88,8 @@ void groundShadows() {
 }
 
 void hut() {
-    cover({{106, 399}, {447, 399}, {447, 150}, {106, 150}}, upright(salvage(DRIFT, 27)), -.12);
-    cover({{20, 426}, {106, 399}, {106, 150}, {20, 150}}, canes("#c8b060", 10), -.35);
+    clad({{106, 399}, {447, 399}, {447, 150}, {106, 150}}, upright(salvage(DRIFT, 27)), -.12);
+    clad({{20, 426}, {106, 399}, {106, 150}, {20, 150}}, canes("#c8b060", 10), -.35);
     window(
         ell(385, 262, 27),
         [] {
@@ -95,22 +109,32 @@ void hut() {
     VIEW.cuboid({14, 426, 400, 15}, 135, planks(DRIFT, 20, 200), upright(salvage("#d8b078", 28)));
     VIEW.shelf(108, 264, 170, 26, "#a87040");
     VIEW.shelf(100, 332, 150, 26, "#5aa098");
-    potRow(190, 263, 30, 34);
-    potRow(176, 331, 70, 32);
+    bowlStack(130, 263, 36, 2, TEAL);
+    potRow(152, 263, 66, 38);
+    oddments(172, 331, 80, 50);
+    herbs(360, 176, 56);
+    herbs(388, 176, 48, "#c09040");
+    hungCloth({108, 338}, {170, 338}, 40, "#e8b040", RED);
+    oddments(160, 400, 96, 50);
     lumber(props::sack, 284, 408, 52, -5);
     VIEW.crate({306, 366, 76, 52}, 60);
-    lumber(props::coil, 166, 408, 46);
     sailcloth("M24 170H104Q92 260 58 320Q72 370 66 418L26 424Z", {50, 320}, "#e88868", 1);
     lashing({46, 322}, 30, 90, 2);
     spar({26, 432}, {32, 150}, 19, DRIFT);
     spar({408, 432}, {414, 150}, 19, DRIFT);
     lashing({413, 200}, 19);
     spar({-10, 176}, {478, 168}, 13, OAK);
-    cover({{-24, 160}, {488, 154}, {396, 66}, {50, 58}}, thatch("#e8b848", 4), .1);
+    clad({{-24, 160}, {488, 154}, {396, 66}, {50, 58}}, thatch("#e8b848", 4), .1);
     spar({36, 58}, {412, 66}, 12, DRIFT);
     sailcloth("M236 58L346 62Q370 96 392 126Q320 116 256 134Q252 92 236 58Z", {240, 58}, "#8cc0d0", 1);
     cord({256, 134}, {246, 172});
     cord({392, 126}, {420, 170});
+    netting({{44, 62}, {200, 64}, {190, 140}, {6, 128}}, 15, "#58806c", 10);
+    floats({{8, 130}, {96, 152}, {190, 142}}, 30);
+    for (const double angle : {120, 165})
+        WITH(at(236, 70))
+            palmLeaf(angle, 96, "#78b038", .1);
+    brokenPlank({250, 92}, {384, 106}, 14, "#c86850");
     VIEW.cuboid({190, 458, 130, 10}, 40, planks(DRIFT, 22, 300));
 }
 
@@ -126,6 +150,8 @@ void palms() {
 }
 
 void lookout() {
+    oddments(1082, 174, 50, 46);
+    grainSack(1196, 174, 50, 6);
     ladder({1168, 430}, {1128, 176}, 42);
     timber({1210, 262}, {1110, 186}, 11, OAK);
     VIEW.cuboid({1066, 176, 220, 13}, 60, salvage(DRIFT, 16, 150));
@@ -133,6 +159,8 @@ void lookout() {
     for (const double x : {1074, 1270})
         spar({x, 178}, {x - 3, 116}, 8, DRIFT);
     cord({1072, 122}, {1268, 122}, 16, 3);
+    hungCloth({1076, 186}, {1112, 186}, 44, TEAL, LINEN);
+    pennants({{1072, 120}, {1170, 138}, {1268, 120}}, 17);
 }
 
 void raft() {
@@ -172,31 +200,67 @@ void campfire() {
     stones(190, 360);
     spar({688, 498}, {738, 478}, 10, OAK);
     spar({752, 500}, {704, 478}, 10, OAK);
-    fire(720, 494, 44);
+    blaze(720, 494, 48, 58);
     stones(5, 185);
     for (const double t : steps(7))
         spot(716 + t * 50 + jit(8), 400 - t * 100, 14 + t * 22, 14 + t * 12, WHITE, .3 - t * .2);
 }
 
+void salvagePile() {
+    VIEW.crate({470, 292, 84, 56}, 70, "#58988c");
+    WITH(turned(-6, {500, 290}))
+        VIEW.crate({478, 254, 56, 38}, 50, "#d8a060");
+    tun({572, 330}, 23);
+    marker(458, 352, 76, RED, -6);
+    wrack(500, 348, 70);
+    wrack(570, 352, 50);
+    put([] { rock(34, 34, true, "#b0a098"); }, 596, 420);
+    WITH(turned(-8, {950, 410}))
+        VIEW.crate({912, 386, 70, 44}, 60, "#78a8a0");
+    netHeap(856, 432, 104, "#c89868");
+    wrack(756, 354, 70);
+    wrack(812, 376, 50);
+}
+
+void shipyard() {
+    bale({1020, 396, 70, 48});
+    cask(1098, 440, 48, 62, "#a87848");
+    oddments(1026, 394, 58, 34);
+    ropeHeap(950, 456, 56);
+    timber({892, 492}, {1000, 470}, 15, PINE);
+    VIEW.shadowUnder({1120, 462, 92, 66}, 70);
+    VIEW.crate({1120, 466, 88, 62}, 80, "#c87850");
+    grainSack(1228, 506, 70, 8);
+}
+
 void stores() {
-    WITH(turned(12, {520, 330}))
-        VIEW.crate({494, 306, 50, 36}, 70, "#b89868");
-    drift(516, 343, 78);
-    lumber([] { props::basket([] {}); }, 466, 352, 40);
-    lumber(props::sack, 22, 520, 74, 6);
-    lumber(props::coil, 956, 450, 54);
-    cask(1086, 424, 40, 44, "#a87848");
-    lumber(props::sack, 270, 526, 58, -8);
-    drift(268, 525, 84);
-    cask(72, 540, 84, 84);
-    brokenPlank({120, 528}, {236, 500}, 15, "#6aa8a0");
-    spar({452, 516}, {596, 500}, 30, "#b89878");
-    form(ell(454, 516, 9, 15), "#f0d8a8", 2, .8);
-    spar({560, 496}, {574, 474}, 9, "#b89878");
-    WITH(at(1226, 540))
+    grainSack(16, 520, 96, 6);
+    cask(72, 544, 92, 88);
+    bale({250, 484, 76, 50});
+    hamper(208, 540, 84, [] { heap({-50, -92, 100, 42}, 11, ORANGE); });
+    spot(530, 526, 96, 14, SHADE, .6);
+    spar({452, 516}, {596, 500}, 36, "#b89878");
+    form(ell(454, 516, 10, 18), "#f0d8a8", 2, .8);
+    hungCloth({492, 494}, {552, 487}, 44, "#d85848", LINEN);
+    logPile({776, 478, 62, 32}, 9);
+    WITH(at(1250, 548))
         rock(58, 52, true, "#b0a098");
-    duneGrass(1160, 545, 40);
     duneGrass(436, 452, 32);
+    duneGrass(640, 516, 50);
+}
+
+void sandcastle(double x, double y) {
+    const Colour c = "#f0c880";
+    spot(x + 20, y, 110, 20, COOL_SHADOW, .6);
+    for (const auto& [out, r, h] :
+         Rows<double, double, double>{{0, 26, 84}, {0, 56, 34}, {-56, 19, 56}, {56, 19, 52}}) {
+        const double left = x + out - r, top = y - h, notch = r * .4;
+        form(path("M{} {}L{} {}h{}v8h{}v-8h{}v8h{}v-8h{}L{} {}Z", left - 5, y, left, top, notch, notch, notch, notch,
+                  notch, left + 2 * r + 5, y),
+             c, 5, .8);
+        fill(archway({x + out - 4, top + 17, 8, 15}), OAK, .7);
+    }
+    drift(x, y + 4, 190, "#f0cc94");
 }
 
 void foreground() {
@@ -209,18 +273,23 @@ void foreground() {
             WITH(at(-1, -3))
                 dashed(letter, "#d8d0d0", 12, "1 16");
         }
-    brokenPlank({930, 604}, {1100, 572}, 24, "#c87858");
-    brokenPlank({1090, 622}, {960, 560}, 20, DRIFT);
-    drift(940, 612, 90);
-    duneGrass(900, 640, 64);
+    VIEW.crate({1010, 590, 130, 92}, 90, "#c89058");
+    tun({968, 648}, 44);
+    netHeap(1050, 706, 170, "#e0c080");
+    marker(912, 690, 120, BLUE, 16);
+    duneGrass(890, 700, 64);
+    sandcastle(680, 730);
     spot(350, 650, 220, 40, COOL_SHADOW, .6);
     WITH(formed("M160 660Q190 590 300 578L470 570Q500 610 486 664Z", "#48a0a0", 10)) {
-        cover({{150, 670}, {500, 670}, {500, 566}, {150, 580}}, salvage("#48a0a0", 21, 200, .2));
+        clad({{150, 670}, {500, 670}, {500, 566}, {150, 580}}, salvage("#48a0a0", 21, 200, .2));
         netting({{300, 560}, {440, 556}, {470, 660}, {290, 660}}, 15, BONE, 4);
     }
     tube("M156 660Q186 586 300 575L474 566", DRIFT, 9);
     floats({{300, 600}, {370, 622}, {456, 604}});
-    drift(330, 664, 420);
+    wrack(250, 664, 130);
+    wrack(440, 668, 130);
+    lobsterPot(350, 726, 1.3);
+    ropeHeap(470, 736, 100);
     thicket({-90, 570, 300, 220}, "#40a040", 74);
     thicket({1110, 590, 280, 200}, "#40a040", 74);
     for (const Point p : Points{{60, 606}, {128, 622}, {1190, 618}})
@@ -228,8 +297,8 @@ void foreground() {
 }
 
 SCENE(0, 0, "Castaway's Camp") {
-    for (const auto part :
-         {skyAndSea, shore, jungle, groundShadows, hut, palms, lookout, raft, campfire, stores, foreground})
+    for (const auto part : {skyAndSea, shore, jungle, groundShadows, hut, palms, lookout, salvagePile, raft, shipyard,
+                            campfire, stores, foreground})
         scene.paint(part);
 
     scene.hide("ladle", 768, 396, 62).dangling();
@@ -239,43 +308,48 @@ SCENE(0, 0, "Castaway's Camp") {
     scene.hide("bottle", 762, 352, 56).turn(62);
     scene.hide("fishingRod", 668, 380, 104).turn(-4);
 
-    scene.hide("seagull", 196, 58, 54).flip();
-    scene.hide("nest", 110, 124, 50).turn(-6);
-    scene.hide("horseshoe", 322, 114, 34).turn(20).lying(.9);
-    scene.hide("lantern", 128, 178, 56).hanging();
-    scene.hide("bananas", 456, 172, 54).turn(50).dangling();
-    scene.hide("teapot", 248, 263, 54);
-    scene.hide("fiddle", 316, 196, 88).turn(8).hanging();
-    scene.hide("tomes", 138, 331, 48);
-    scene.hide("boot", 128, 414, 56).turn(-5);
-    scene.hide("cat", 224, 420, 74);
-    scene.hide("pineapple", 66, 460, 62).turn(-8);
-    scene.hide("watermelon", 262, 462, 48).turn(-8);
-    scene.hide("chest", 372, 534, 76).turn(-9);
+    scene.hide("seagull", 196, 60, 56).flip();
+    scene.hide("nest", 110, 128, 60).turn(-6);
+    hang(scene, "horseshoe", 412, 300, 38).turn(8);
+    scene.hide("lantern", 128, 176, 60).hanging();
+    scene.hide("bananas", 456, 172, 60).turn(50).dangling();
+    scene.hide("teapot", 246, 263, 58);
+    scene.hide("fiddle", 316, 186, 98).turn(8).hanging();
+    scene.hide("tomes", 138, 331, 56);
+    scene.hide("boot", 124, 416, 62).turn(-5);
+    scene.hide("cat", 216, 422, 82);
+    scene.hide("pineapple", 146, 532, 82).turn(-10);
+    scene.hide("watermelon", 288, 484, 56).turn(-8);
+    scene.hide("chest", 374, 532, 82).turn(-9);
+    scene.hide("shovel", 452, 496, 92).turn(12);
+    scene.hide("chart", 70, 474, 66).turn(-10).lying(.55);
+    scene.hide("strawHat", 528, 498, 70).turn(-7);
+    scene.hide("coconut", 626, 532, 46).turn(12);
+    scene.hide("kettle", 704, 396, 58).dangling();
+    scene.hide("fishbone", 800, 536, 62).turn(10).lying();
+    scene.hide("crab", 604, 452, 58).turn(-5);
+    scene.hide("starfish", 846, 428, 44).turn(20).lying(.9);
+    scene.hide("conch", 944, 392, 50).flip();
+    scene.hide("saw", 936, 496, 88).turn(-14).lying(.8);
+    scene.hide("lifebuoy", 1052, 480, 70).turn(20);
+    scene.hide("hammer", 1152, 470, 64).turn(70).lying(.8);
+    scene.hide("sock", 846, 216, 54).dangling();
+    scene.hide("pirateFlag", 1010, 176, 70).turn(-3).afloat();
+    scene.hide("trumpet", 1240, 176, 62).turn(-6);
+    scene.hide("spyglass", 1146, 177, 72).turn(-14).flip();
+    scene.hide("bell", 1250, 188, 46).dangling();
+    scene.hide("lizard", 1222, 372, 76).turn(78).lying(1);
+    scene.hide("butterfly", 540, 236, 42).turn(24).afloat();
+    scene.hide("toyBoat", 950, 346, 48).turn(6).afloat();
     scene.paint([] { drift(372, 530, 112); });
-    scene.hide("shovel", 450, 492, 88).turn(14);
-    scene.paint([] { drift(442, 492, 44); });
-    scene.hide("chart", 176, 500, 58).turn(-14).lying(.6);
-    scene.hide("strawHat", 524, 498, 62).turn(-7);
-    scene.hide("coconut", 622, 534, 38).turn(12);
-    scene.hide("kettle", 704, 396, 52).dangling();
-    scene.hide("fishbone", 796, 536, 52).turn(10).lying();
-    scene.hide("crab", 596, 444, 50).turn(-5);
-    scene.hide("starfish", 842, 420, 40).turn(20).lying();
-    scene.hide("conch", 952, 410, 46).flip();
-    scene.hide("saw", 936, 486, 76).turn(-14).lying(.8);
-    scene.hide("lifebuoy", 1046, 468, 64).turn(20);
-    scene.hide("hammer", 1122, 532, 52).turn(70).lying(.8);
-    scene.hide("sock", 846, 216, 44).dangling();
-    scene.hide("pirateFlag", 1008, 176, 66).turn(-3).afloat();
-    scene.hide("trumpet", 1240, 176, 56).turn(-6);
-    scene.hide("spyglass", 1140, 176, 64).turn(-8).flip();
-    scene.hide("bell", 1250, 188, 40).dangling();
-    scene.hide("lizard", 1222, 372, 70).turn(78).lying(1);
-    scene.hide("butterfly", 520, 226, 36).turn(24).afloat();
-    scene.hide("toyBoat", 950, 346, 44).turn(6).afloat();
+    scene.paint([] { drift(444, 496, 40); });
+    scene.paint([] { duneGrass(124, 544, 40), duneGrass(600, 540, 34); });
+    scene.paint([] { wrack(584, 456, 36), duneGrass(636, 458, 30); });
+    scene.paint([] { wrack(836, 432, 40); });
+    scene.paint([] { litter({760, 530, 70, 8}, 12, PINE, 12, 3); });
+    scene.paint([] { litter({82, 116, 56, 14}, 22, STRAW, 18); });
 
-    scene.light = [] { ambience("#fffef8", "#dcc0cc", {640, 300}, 900); };
+    scene.light = [] { ambience("#fffef8", "#c8a8c4", {640, 300}, 900), pool(230, 300, 240, "#fff8e8", .8); };
     scene.glow = [] {
         pool(440, -20, 260, "#fff0d0", .3);
         for (const double x : {470, 560, 690})

@@ -1,7 +1,7 @@
 // Mother Brine's lamp room at dusk: a round glass room with the great lens in its middle. A crown lies about, which she
 // would rather not discuss.
 
-#include "scenes/castawayCay/Cay.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::cay {
 namespace {
@@ -34,7 +34,7 @@ void dusk() {
     fill(rect(0, 0, WIDTH, 256), linear({"#141850", "#303080", "#8858a0", "#ff9878"}));
     stars({0, 20, WIDTH, 140}, 90);
     spot(200, 256, 380, 90, "#ffd080", .8);
-    orb(1046, 120, 20, "#fff8e0", "#a8b0ff");
+    orb(1176, 226, 20, "#fff8e0", "#a8b0ff");
     wisps({0, 160, 1280, 70}, 12, "#ffb8b0", .45);
     cloud(380, 228, 220, "#e898b0", "#7858a8");
     cloud(900, 232, 260, "#a880c0", "#584898");
@@ -42,11 +42,11 @@ void dusk() {
     farLand({70, 214, 300, 40}, "#483880", "#a868a0");
     farLand({1080, 226, 220, 28}, "#383078", "#6858a0");
     motes({150, 240, 130, 12}, 14, GOLD, 1.6);
-    glitter({1000, 254, 90, 70}, "#d0d8ff");
+    glitter({1130, 254, 90, 70}, "#d0d8ff");
 }
 
 void shell() {
-    cover({{-700, 800}, {1980, 800}, {1180, 380}, {100, 380}}, upright(salvage("#b07848", 48, 300, 0)));
+    clad({{-700, 800}, {1980, 800}, {1180, 380}, {100, 380}}, upright(salvage("#b07848", 48, 300, 0)));
     WITH(VIEW.seen()) {
         boards(PANEL, 26)(band(322, 402).litAs(-.12));
         boards("#c86048", 44)(band(-40, 96).litAs(-.3));
@@ -159,20 +159,59 @@ void armchair() {
     }
 }
 
+/// Forty years of keeping things, stowed on the ring beam and wherever there was a pane to spare.
+void keepsakes() {
+    for (const double x : {96, 146, 226, 380, 690, 988, 1040, 1110})
+        oddments(x, onWall(x + 24, 96) - 8, 48, 50);
+    for (const auto& [x, c] : Rows<double, Colour>{{440, BLUE}, {576, TEAL}, {866, BLUE}})
+        plate({x, 26}, 20, c);
+    for (const double side : {-1, 1}) {
+        const auto x = [=](double out) { return 640 + side * out; };
+        drape({{x(650), 40}, {x(650), 240}, {x(650), 380}}, {{x(560), 50}, {x(618), 240}, {x(596), 372}}, "#c88838", 5);
+    }
+    VIEW.cabinet({900, 150, 186, 186}, 40, 3, "#b87040");
+    bookRow(910, 207, 84, 46);
+    flaskRow(1052, 207, 28, 46);
+    oddments(972, 269, 50, 42);
+    bookRow(1026, 269, 52, 46);
+    silks(936, 331, 52, 44);
+    bookRow(968, 331, 108, 44);
+    bookPile(1046, 148, 54, 2);
+    VIEW.shelf(176, 236, 166, 30, "#b87040");
+    flaskRow(182, 235, 44, 44);
+    potPlant(322, 235, 56, GOLD);
+    hungCloth({230, 244}, {296, 244}, 26, LINEN, RED);
+    herbs(456, 110, 66);
+    herbs(1130, 72, 70, "#a878c0");
+    twine({{796, 108}, {796, 190}}, 1.2);
+    glassFloat(796, 196, 15, BLUE);
+    oddments(400, 324, 50, 44);
+    bookPile(1130, 344, 50, 3);
+}
+
 void furniture() {
     VIEW.cabinet({820, 344, 116, 104}, 50, 2, "#487880");
     bookRow(828, 391, 50, 36);
     potRow(888, 443, 46, 32);
     VIEW.drawers({990, 420, 270, 122}, 210, 2, "#a86838");
     bookRow(1218, 404, 50, 48);
-    potRow(1104, 392, 44, 30);
-    lumber(props::sack, 322, 452, 60, -5);
-    lumber([] { props::basket([] {}); }, 870, 506, 62);
+    potRow(1130, 392, 44, 34);
+    bandbox(318, 452, 62, 50, TEAL);
+    bandbox(320, 402, 48, 34, "#d87890");
+    bookPile(60, 470, 70, 5);
+    hamper(858, 530, 84, [] { rags(0, -52, 100, "#68a8b0"); });
+    bookPile(1090, 392, 56, 2);
+    hungCloth({1176, 452}, {1236, 452}, 56, LINEN, BLUE);
     armchair();
+    cushion(214, 452, 90, "#4880b8");
+    oddments(350, 506, 80, 44);
     VIEW.table({330, 436, 104, 86}, 110, "#c88850");
     sailcloth("M362 414H450L436 438L430 462L384 450L336 464L332 438Z", {390, 420}, WHITE, 0);
     cask(484, 436, 60, 72, "#886858");
-    for (const double x : {352, 372, 1180}) {
+    tun({490, 482}, 28, OAK, true);
+    rags(700, 520, 76, "#d85848");
+    bookPile(420, 556, 62, 3);
+    for (const double x : {352, 372, 1190}) {
         const double y = onWall(x, 322);
         thicket({x - 18, y - 50, 36, 36}, LEAF, 14);
         flower(x + jit(8), y - 44, 6, "#ff5060");
@@ -209,57 +248,64 @@ void stairwell() {
 
     VIEW.crate({-20, 590, 130, 120}, 90, "#a87848");
     potRow(0, 584, 130, 46);
-    lumber(props::sack, 190, 690, 120, 6);
-    lumber(props::coil, 320, 640, 110);
+    grainSack(190, 716, 130, 6);
+    teaChest(VIEW, {250, 650, 150, 100}, 80, "#386890", "WICKS");
+    flaskRow(272, 642, 120, 64);
+    ropeHeap(490, 744, 130);
+    stool(660, 720, 110, 76);
+    bookPile(660, 648, 84, 3);
+    potPlant(1236, 760, 170);
 }
 
 SCENE(0, 4, "The Lamp Room") {
-    for (const auto part : {dusk, shell, floorShadows, pedestal, greatLens, furniture, stairwell})
+    for (const auto part : {dusk, shell, floorShadows, pedestal, greatLens, keepsakes, furniture, stairwell})
         scene.paint(part);
 
-    scene.hide("birdcage", 96, 54, 86).dangling();
-    scene.hide("sock", 268, 110, 46).dangling();
-    scene.hide("glove", 410, 120, 42).turn(175).dangling();
-    scene.hide("key", 872, 114, 42).turn(90).dangling();
-    scene.hide("bell", 1190, 54, 52).dangling();
-    scene.hide("helm", 330, 6, 70).turn(10).hanging();
-    scene.hide("cutlass", 480, 36, 100).turn(-6).hanging();
-    scene.hide("pistol", 810, 36, 66).turn(8).hanging();
-    scene.hide("trumpet", 930, 26, 72).turn(-10).hanging();
-    scene.hide("medal", 1110, 170, 42).hanging();
-    scene.hide("spider", 206, 142, 46).dangling();
-    scene.hide("seagull", 440, 292, 52).tint("#5048a0", .2).afloat();
-    scene.hide("butterfly", 776, 206, 34).turn(-24).hue(170).afloat();
-    scene.hide("bottledShip", 74, 358, 70).turn(-6);
-    scene.hide("crown", 160, 318, 46).turn(-14);
-    scene.hide("comb", 296, 330, 40).turn(-4).lying(.8);
-    scene.hide("cat", 192, 472, 88);
-    scene.hide("yarn", 306, 536, 42);
-    scene.hide("teapot", 396, 422, 48);
-    scene.hide("teacup", 530, 358, 32);
-    scene.hide("oilCan", 478, 368, 48);
-    scene.hide("spectacles", 614, 376, 46).lying(.9);
-    scene.hide("scissors", 744, 362, 44).turn(10).lying(.6);
-    scene.hide("hourglass", 846, 338, 42);
-    scene.hide("sextant", 906, 338, 46);
-    scene.hide("apple", 908, 391, 26);
-    scene.hide("mouse", 852, 442, 38);
-    scene.hide("globe", 1004, 396, 62);
-    scene.hide("quill", 1070, 410, 56);
-    scene.hide("letter", 1140, 418, 44).turn(-14).lying(.6);
-    scene.hide("candle", 1198, 416, 54);
-    scene.hide("spyglass", 1082, 342, 66).turn(-4);
-    scene.hide("padlock", 1126, 446, 32).hanging();
-    scene.hide("broom", 782, 496, 112).turn(-12);
-    scene.hide("drum", 942, 532, 56);
-    scene.hide("fiddle", 50, 524, 92).turn(10);
-    scene.hide("mousetrap", 470, 530, 50);
-    scene.hide("hammer", 574, 526, 58).turn(80).lying(.8);
+    scene.hide("birdcage", 112, 62, 96).dangling();
+    scene.hide("sock", 274, 110, 56).dangling();
+    scene.hide("glove", 404, 120, 52).turn(175).dangling();
+    scene.hide("key", 858, 114, 52).turn(90).dangling();
+    scene.hide("bell", 1190, 56, 58).dangling();
+    scene.hide("helm", 326, 4, 80).turn(10).hanging();
+    scene.hide("cutlass", 490, 86, 110).turn(-10);
+    scene.hide("pistol", 800, 86, 78).turn(-14);
+    scene.hide("trumpet", 926, 80, 88).turn(-10);
+    scene.hide("medal", 1110, 176, 52).hanging();
+    scene.hide("spider", 206, 130, 48).dangling();
+    scene.hide("seagull", 478, 292, 58).tint("#5048a0", .15).afloat();
+    scene.hide("butterfly", 738, 176, 42).turn(-24).hue(170).afloat();
+    scene.hide("bottledShip", 266, 235, 74);
+    scene.hide("crown", 160, 320, 54).turn(-14);
+    scene.hide("comb", 60, 404, 50).turn(-8).lying(.9);
+    scene.hide("cat", 186, 476, 96);
+    scene.hide("yarn", 302, 534, 50);
+    scene.hide("teapot", 394, 424, 58);
+    scene.hide("teacup", 540, 360, 42);
+    scene.hide("oilCan", 478, 368, 56);
+    scene.hide("spectacles", 622, 378, 56).lying(.9);
+    scene.hide("scissors", 742, 364, 56).turn(10).lying(.6);
+    scene.hide("hourglass", 1020, 207, 46);
+    scene.hide("sextant", 858, 340, 60);
+    scene.hide("apple", 906, 391, 32);
+    scene.hide("mouse", 854, 442, 46);
+    scene.hide("globe", 996, 400, 72);
+    scene.hide("quill", 1066, 414, 62);
+    scene.hide("letter", 1138, 420, 52).turn(-14).lying(.6);
+    scene.hide("candle", 1202, 416, 60);
+    scene.hide("spyglass", 942, 268, 62).turn(-30);
+    scene.hide("padlock", 1126, 446, 40).hanging();
+    scene.hide("broom", 780, 508, 124).turn(-12);
+    scene.hide("drum", 940, 530, 66);
+    scene.hide("fiddle", 66, 532, 106).turn(10);
+    scene.hide("mousetrap", 482, 536, 56);
+    scene.hide("hammer", 590, 528, 68).turn(80).lying(.8);
+    scene.paint([] { bowlStack(424, 428, 26, 2, TEAL); });
+    scene.paint([] { bookPile(966, 548, 50, 2); });
 
     scene.light = [] {
-        ambience("#e8d0c8", "#8078b8", {640, 280}, 860);
+        ambience("#f8e4d8", "#8880c0", {640, 280}, 860);
         pool(LAMP.x, LAMP.y + 60, 400, "#fff8e0");
-        pool(1170, 390, 190);
+        pool(1130, 340, 250);
         pool(200, 420, 190, "#ffe0c0", .6);
     };
     scene.glow = [] {

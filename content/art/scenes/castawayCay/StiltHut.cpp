@@ -1,6 +1,6 @@
 // Inside a fisher's hut on stilts. Late sun comes in at the door, and the lagoon shines up through the trapdoor.
 
-#include "scenes/castawayCay/Cay.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::cay {
 namespace {
@@ -18,7 +18,7 @@ void lagoon() {
     glitter({800, 262, 100, 70});
     for (const Point post : Points{{770, 318}, {812, 318}, {756, 362}, {852, 362}})
         spar(post, post - Point{0, post.y * .5 - 134}, post.y * .1 - 27, OAK);
-    cover({{738, 412}, {884, 412}, {810, 316}, {772, 316}}, planks("#e8c080", 11, 900), .2);
+    clad({{738, 412}, {884, 412}, {810, 316}, {772, 316}}, planks("#e8c080", 11, 900), .2);
 }
 
 void walls() {
@@ -26,13 +26,13 @@ void walls() {
     weather(rect(0, 0, WIDTH, HEIGHT), "#302838", .22);
     for (const double side : {BACK.x, BACK.right()}) {
         const Point eave{side, BACK.y}, nearEave = VIEW.behind(eave, -520), nearApex = VIEW.behind(APEX, -520);
-        cover({eave, nearEave, nearApex, APEX}, canes("#b89040", 13), -.3);
+        clad({eave, nearEave, nearApex, APEX}, canes("#b89040", 13), -.3);
         for (const double depth : {0, -110, -220, -320})
             spar(VIEW.behind(eave, depth), VIEW.behind(APEX, depth), 15 - depth * .025, OAK);
     }
     WITH(clipped(poly({{BACK.x, BACK.y}, APEX, {BACK.right(), BACK.y}})))
-        cover({{BACK.x, BACK.y}, {BACK.right(), BACK.y}, {BACK.right(), -10}, {BACK.x, -10}},
-              salvage("#b88850", 25, 260), -.2);
+        clad({{BACK.x, BACK.y}, {BACK.right(), BACK.y}, {BACK.right(), -10}, {BACK.x, -10}},
+             salvage("#b88850", 25, 260), -.2);
     stains({0, 330, 1280, 100}, 26, "#205048", 50, .22);
     stains({0, 150, 1280, 200}, 20, BONE, 34, .16);
     window(
@@ -53,12 +53,25 @@ void walls() {
         spar({x, BACK.y}, VIEW.behind({x, BACK.y}, -520), 18, OAK);
     }
     timber({BACK.x - 14, 140}, {BACK.right() + 14, 140}, 20, WOOD);
-    VIEW.shelf(542, 226, 180, 24, "#d86848");
-    VIEW.shelf(556, 300, 166, 24, "#d86848");
-    potRow(610, 225, 62, 34);
-    potRow(562, 299, 40, 30);
-    for (const double x : {690, 704})
-        form(ell(x, 280, 17, 19), "#dce8f0", 2, .8), line(ell(x, 280, 11, 13), BLUE, 2);
+}
+
+void dresser() {
+    VIEW.drawers({530, 346, 196, 76}, 30, 2, "#d86848");
+    VIEW.cabinet({534, 166, 188, 180}, 24, 3, "#e87850");
+    for (const double x : {624, 652})
+        plate({x, 200}, 21, x < 640 ? BLUE : RED);
+    for (const double x : {562, 588, 696})
+        plate({x, 261}, 20, x < 600 ? TEAL : BLUE);
+    bowlStack(566, 281, 38, 2);
+    flaskRow(544, 341, 70, 48);
+    oddments(618, 341, 98, 46);
+    for (const auto& [x, c] : Rows<double, Colour>{{262, RED}, {340, GOLD}})
+        marker(x, 250, 84, c, jit(5));
+    cordage(338, 268, 70);
+    hungCloth({896, 262}, {944, 262}, 110, "#f0b830", ORANGE);
+    pegs({{898, 262}, {942, 262}});
+    VIEW.crate({410, 352, 96, 66}, 30, "#b89060");
+    oddments(366, 307, 60, 34);
 }
 
 void sunOnFloor() {
@@ -69,26 +82,33 @@ void sunOnFloor() {
 void stove() {
     spot(170, 512, 190, 40, SHADE, .6);
     VIEW.cuboid({78, -20, 92, 250}, 90, stones("#b0a098", 24));
-    cover({{36, 300}, {236, 300}, {172, 210}, {76, 210}}, plaster("#e8d0a8"), -.05);
-    cover({{236, 300}, {276, 292}, {210, 212}, {172, 210}}, painted("#e8d0a8"), -.45);
+    clad({{36, 300}, {236, 300}, {172, 210}, {76, 210}}, plaster("#e8d0a8"), -.05);
+    clad({{236, 300}, {276, 292}, {210, 212}, {172, 210}}, painted("#e8d0a8"), -.45);
     spot(130, 290, 80, 70, "#40282c", .5);
     VIEW.cuboid({30, 310, 208, 196}, 110, stones("#b0a098", 27));
     fill(archway({68, 356, 132, 150}), radial({"#e86820", "#58201c", "#281420"}, {.5, .85}, .8), 1, "#584848", 5);
     spar({92, 500}, {170, 486}, 13, OAK);
     spar({178, 502}, {108, 484}, 13, OAK);
-    fire(134, 496, 62);
+    blaze(134, 496, 70, 76);
     chain({134, 356}, {134, 396}, 7);
     VIEW.cuboid({18, 300, 234, 15}, 40, planks(OAK, 20, 600));
     VIEW.cuboid({14, 520, 236, 14}, 50, stones("#988c90", 30));
-    for (const Point end : Points{{282, 462}, {304, 464}, {326, 462}, {293, 444}, {315, 444}, {304, 426}}) {
-        form(ell(end, 11, 10.5), "#e0b070", 1.5, 2);
-        line(ell(end, 5), OAK, .8, .6);
-    }
+    logPile({272, 356, 84, 112}, 11);
+    potRow(150, 299, 56, 40);
+    plate({124, 250}, 24);
+    for (const double x : {56, 216})
+        herbs(x, 314, 56, x < 100 ? "#c84830" : "#7a9a48");
 }
 
 void bunk() {
     netting({{1000, 146}, {1290, 96}, {1290, 280}, {1010, 270}}, 19, "#e0d0a0", 26);
     floats({{1000, 148}, {1140, 140}, {1290, 98}}, 48);
+    VIEW.shelf(1092, 318, 200, 40, PINE);
+    oddments(1098, 316, 60, 50);
+    bookRow(1226, 316, 60, 52);
+    for (const auto& [x, y, c] : Rows<double, double, Colour>{{1026, 226, GOLD}, {1118, 176, RED}, {1196, 168, BLUE}})
+        glassFloat(x, y, 15, c);
+    marker(1030, 330, 84, BLUE, 8);
     VIEW.shadowUnder({1030, 420, 270, 130}, 230);
     VIEW.cuboid({932, 330, 150, 100}, 10, upright(salvage("#c05840", 24, 900, 0)));
     VIEW.cuboid({1030, 446, 270, 96}, 230, planks(WOOD, 30, 600), painted(BONE));
@@ -103,6 +123,8 @@ void bunk() {
             for (int column = 0; column < 9; ++column)
                 form(quilt.cell(column / 9., row / 8., (column + 1) / 9., (row + 1) / 8., 3),
                      tone(pick<Colour>({"#d86050", "#f0d8a0", "#4880b8", "#e8a848"}), row < 3 ? -.25 : .1), 2, .5);
+    cushion(1200, 406, 104, TEAL);
+    rags(1250, 450, 100, "#4880b8");
     spar({1028, 556}, {1026, 420}, 17, WOOD);
     ball(1026, 414, 12, WOOD);
 }
@@ -126,42 +148,39 @@ void rafters() {
         cord({x, 78}, {x, y}, 0, 1.4);
         glassFloat(x, y, 14, c);
     }
+    oddments(60, 52, 150, 46);
+    oddments(1130, 50, 44, 40);
+    netHeap(812, 58, 84);
+    bale({310, 22, 50, 34});
+    oddments(554, 130, 84, 30);
     lumber(props::sack, 1030, 56, 52, 8);
-    lumber(props::coil, 270, 55, 66);
+    ropeHeap(262, 58, 70);
     lumber([] { props::basket([] {}); }, 1200, 50, 60);
-    cobweb({742, 82}, 46, 0);
+    cobweb({749, 185}, 50, 0);
     for (const Point p : Points{{313, 203}, {930, 176}, {302, 296}})
-        nail(p.x, p.y);
-}
-
-void lobsterPot(double x, double y, double scale) {
-    WITH(at(x, y, scale)) {
-        spot(4, 0, 62, 12, SHADE, .6);
-        WITH(clipped("M-46 0V-30Q-44 -60 -20 -60H24Q46 -60 46 -30V0Z")) {
-            fill(rect(-50, -62, 100, 64), SHADE, .45);
-            netting({{-50, -70}, {50, -70}, {50, 4}, {-50, 4}}, 10, "#78b890", 0);
-        }
-        tube("M-46 0V-30Q-44 -60 -20 -60H24Q46 -60 46 -30V0M-8 0V-30Q-8 -60 4 -60M-46 -30H46", PINE, 3.6);
-        timber({-50, -2}, {50, -2}, 8, WOOD);
-    }
+        peg(p.x, p.y);
 }
 
 void furniture() {
-    lobsterPot(920, 440, .8);
-    lumber([] { props::basket([] {}); }, 420, 424, 56);
-    VIEW.crate({540, 350, 84, 66}, 30, "#b89060");
-    lumber(props::sack, 630, 520, 66, -6);
-    lumber(props::coil, 574, 530, 58);
+    lobsterPot(916, 446, .95);
+    cask(744, 492, 66, 78, "#a87848");
+    netHeap(846, 492, 124, "#d8b878");
+    hamper(450, 530, 78, [] { heap({-50, -90, 100, 40}, 11, "#c89858"); });
+    grainSack(650, 530, 76, -6);
+    oddments(500, 494, 110, 30);
     VIEW.table({394, 428, 330, 132}, 230, "#d8a060");
     sailcloth("M520 392H628L650 428L648 474L592 462L530 478L524 428Z", {580, 392}, "#e8eef0", 0);
     line("M532 392L538 428L542 474M616 392L636 428L635 470", BLUE, 3, .7);
-    VIEW.table({300, 520, 84, 76}, 70, "#c05840");
-    litter({440, 402, 70, 20}, 12, "#d0e8f0", 5, 2.5);
-    form(ell(572, 408, 48, 13), "#88b0c8", 2, .8);
+    form(ell(572, 410, 54, 15), "#88b0c8", 2, .8);
+    lumber(props::loaf, 682, 402, 56);
+    bowlStack(636, 398, 44, 3, TEAL);
+    flaskRow(500, 400, 30, 50);
+    stool(366, 500, 56, 36, OAK);
+    hamper(300, 580, 96, [] { rags(0, -52, 96, "#4880b8"); });
 }
 
 void trapdoor() {
-    cover({{950, 504}, {1012, 596}, {1024, 500}, {966, 430}}, planks(WOOD, 22, 900), -.2);
+    clad({{950, 504}, {1012, 596}, {1024, 500}, {966, 430}}, planks(WOOD, 22, 900), -.2);
     const Path hole = "M770 506H948L1010 596H796Z";
     WITH(clipped(hole)) {
         ocean({760, 500, 260, 100}, "#087888", "#38d0c0");
@@ -175,78 +194,85 @@ void trapdoor() {
 
 void foreground() {
     cask(70, 700, 170, 140, "#a87848");
-    lobsterPot(1190, 670, 1.8);
-    lumber(props::sack, 190, 690, 130, 8);
-    lumber(props::coil, 1060, 660, 120);
-    glassFloat(800, 640, 26, TEAL);
-    floats({{820, 634}, {870, 618}, {940, 630}, {1006, 626}}, 46);
+    bowlStack(70, 570, 76, 2);
+    grainSack(196, 716, 140, 8);
+    stool(560, 680, 120, 84, "#c05840");
+    hungCloth({520, 594}, {590, 596}, 74, LINEN, BLUE);
+    hamper(400, 730, 130, [] { heap({-50, -92, 100, 42}, 10, "#88b848"); });
+    lobsterPot(1190, 680, 1.9);
+    marker(1084, 700, 150, RED, -14);
+    netHeap(900, 730, 270, "#c8a870");
+    glassFloat(752, 704, 30, TEAL);
+    glassFloat(704, 726, 22, ORANGE);
+    ropeHeap(1150, 760, 150);
 }
 
 SCENE(0, 1, "The Fisher's Hut") {
     scene.paint(walls);
     scene.paint(sunOnFloor);
-    for (const auto part : {stove, bunk, rafters, furniture, trapdoor, foreground})
+    for (const auto part : {dresser, stove, bunk, rafters, furniture, trapdoor, foreground})
         scene.paint([part] {
             WITH(dropped(-5, 6, 6, .5))
                 part();
         });
 
-    scene.hide("oar", 900, 56, 150).turn(88).lying(1);
-    scene.hide("nest", 382, 60, 46);
-    scene.hide("mouse", 1110, 54, 48).flip();
-    scene.hide("garlic", 300, 78, 72).dangling();
-    scene.hide("fish", 374, 78, 70).dangling();
-    scene.hide("fish", 906, 80, 62).hue(150).flip().dangling();
-    scene.hide("spider", 782, 82, 46).tint("#b090d0", .25).dangling();
-    scene.hide("toyBoat", 520, 130, 48);
-    scene.hide("bottledShip", 676, 130, 66);
-    scene.hide("horseshoe", 812, 140, 30).hanging();
-    scene.hide("harpoon", 180, 182, 124).turn(-72).hanging();
-    scene.hide("clock", 60, 300, 50);
-    scene.hide("pipe", 120, 299, 42);
-    scene.hide("candle", 232, 299, 52);
-    scene.hide("kettle", 134, 390, 58).dangling();
-    scene.hide("fryingPan", 312, 202, 70).turn(4).hanging();
-    scene.hide("scissors", 300, 294, 44).turn(-80).hanging();
-    scene.hide("seagull", 468, 303, 54);
-    scene.hide("teapot", 576, 225, 50).flip();
-    scene.hide("hourglass", 698, 225, 38);
-    scene.hide("cheese", 636, 299, 42);
-    scene.hide("lifebuoy", 930, 172, 72).turn(12).hanging();
-    scene.hide("starfish", 1070, 186, 42).turn(18).hanging();
-    scene.hide("seahorse", 1160, 214, 54).turn(-12).hanging();
-    scene.hide("fishHook", 1236, 160, 46).turn(10).hanging();
-    scene.hide("concertina", 1226, 420, 66).turn(10);
-    scene.hide("cat", 1096, 432, 84).flip();
-    scene.hide("spectacles", 1010, 384, 44).turn(-8).lying(.9);
-    scene.hide("sock", 1160, 462, 48).turn(8).hanging();
-    scene.hide("lobster", 572, 418, 74).turn(6).lying(.75);
-    scene.hide("lemon", 668, 420, 34);
-    scene.hide("tankard", 474, 404, 46).flip();
-    scene.hide("yarn", 352, 516, 44);
-    scene.hide("boot", 852, 490, 54).flip();
-    scene.hide("crab", 918, 394, 44);
-    scene.hide("axe", 354, 470, 76).turn(-16);
-    scene.hide("mousetrap", 500, 534, 46);
-    scene.hide("bucket", 756, 484, 52);
-    scene.hide("fishbone", 214, 524, 48).turn(-6).lying();
-
-    scene.paint([] { potRow(486, 412, 34, 30); });
+    scene.hide("oar", 900, 56, 160).turn(88).lying(1);
+    scene.hide("nest", 392, 60, 54);
+    scene.hide("mouse", 1104, 54, 56).flip();
+    scene.hide("garlic", 300, 78, 80).dangling();
+    scene.hide("fish", 374, 78, 84).dangling();
+    scene.hide("fish", 906, 80, 76).hue(150).flip().dangling();
+    scene.hide("spider", 780, 184, 48).dangling();
+    scene.hide("toyBoat", 520, 130, 60);
+    scene.hide("bottledShip", 680, 130, 78);
+    hang(scene, "horseshoe", 812, 140, 36);
+    scene.hide("harpoon", 994, 172, 144).turn(-92).hanging();
+    scene.hide("clock", 58, 300, 60);
+    scene.hide("pipe", 124, 299, 50);
+    scene.hide("candle", 228, 299, 60);
+    scene.hide("kettle", 134, 386, 66).dangling();
+    scene.hide("fryingPan", 304, 200, 82).turn(4).hanging();
+    scene.hide("scissors", 298, 296, 52).turn(-80).hanging();
+    scene.hide("seagull", 468, 303, 64);
+    scene.hide("teapot", 576, 221, 60).flip();
+    scene.hide("hourglass", 696, 221, 44);
+    scene.hide("cheese", 644, 281, 54);
+    scene.hide("lifebuoy", 926, 174, 74).turn(12).hanging();
+    scene.hide("starfish", 1072, 186, 50).turn(18).hanging();
+    scene.hide("seahorse", 1156, 186, 64).turn(-12).hanging();
+    scene.hide("fishHook", 1240, 160, 56).turn(10).hanging();
+    scene.hide("concertina", 1192, 316, 70).turn(4);
+    scene.hide("cat", 1116, 432, 96).flip();
+    scene.hide("spectacles", 1010, 388, 54).turn(-8).lying(.9);
+    scene.hide("sock", 1190, 456, 60).turn(8).hanging();
+    scene.hide("lobster", 574, 422, 86).turn(6).lying(.75);
+    scene.hide("lemon", 664, 424, 40);
+    scene.hide("tankard", 464, 408, 54).flip();
+    scene.hide("yarn", 300, 532, 50);
+    scene.hide("boot", 834, 486, 70).flip();
+    scene.hide("crab", 918, 392, 54);
+    scene.hide("axe", 368, 468, 82).turn(-16);
+    scene.hide("mousetrap", 548, 534, 56);
+    scene.hide("bucket", 746, 418, 56);
+    scene.hide("fishbone", 200, 524, 58).turn(-6).lying();
+    scene.paint([] { potRow(484, 418, 34, 28); });
+    scene.paint([] { glassFloat(872, 478, 14, ORANGE); });
+    scene.paint([] { rags(290, 538, 60, "#4880b8"); });
 
     scene.shadowFall = {-3, 4};
     scene.light = [] {
-        ambience("#d8ccd0", "#7880a8", {640, 320}, 860);
+        ambience("#f0e0d8", "#8484b0", {640, 320}, 860);
         pool(790, 330, 300, "#fff8e0");
         pool(500, 300, 240, "#fff0d0", .8);
         pool(150, 420, 230, "#ffd8a0");
         pool(890, 540, 130, "#e0fff8", .7);
         pool(660, 500, 200, "#fff0c8", .8);
         pool(400, 90, 260, "#f8e0c0", .6);
-        pool(1130, 330, 200, "#f8e0c0", .6);
+        pool(1130, 300, 260, "#fff0d8", .85);
     };
     scene.glow = [] {
-        shaft({830, 230}, {600, 600}, 120, 260, "#ffd880", .26);
-        shaft({440, 230}, {330, 480}, 100, 150, "#ffd880", .14);
+        shaft({830, 230}, {600, 600}, 120, 260, "#ffd880", .34);
+        shaft({440, 230}, {330, 480}, 100, 150, "#ffd880", .2);
         shaft({890, 570}, {880, 360}, 150, 260, "#30c0e0", .1);
         pool(810, 280, 150, "#ffd890", .25);
         pool(134, 470, 130, "#ff7820", .36);

@@ -1,12 +1,12 @@
 // The hold of a sunken ship. Daylight falls through the hatch and a breach in the side, and the reef has moved in.
 
-#include "scenes/castawayCay/Cay.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::cay {
 namespace {
 
 constexpr View VIEW{{470, 250}};
-constexpr Colour TIMBER = "#8a6848", SILT = "#e0c48c";
+constexpr Colour TIMBER = "#b07848", SILT = "#f4d898";
 
 /// A point of the hull's section, `depth` away: t runs from the left of the floor, over the deck, to the right.
 Point onHull(double t, double depth) {
@@ -22,19 +22,13 @@ Points rib(double depth) {
     return points;
 }
 
-void shoal(Box area, int count, Colour c, double size) {
-    for (int i = 0; i < count; ++i)
-        WITH(at(area.centre() + Point{jit(area.w / 2), jit(area.h / 2)}, size * rnd(.7, 1.2) / 20, jit(12) - 10))
-            fill("M-10 0Q-2 -7 7 -1L12 -5V5L7 1Q-2 7 -10 0Z", c, .85);
-}
-
 void hull() {
     fill(rect(0, 0, WIDTH, HEIGHT), "#184858");
     for (const double t : range(0, .99, 1 / 44.))
-        cover({onHull(t, 900), onHull(t, -200), onHull(t + 1 / 44., -200), onHull(t + 1 / 44., 900)},
-              planks(mix(TIMBER, "#588878", rnd(0, .5)), 200, 380), -.1 - .25 * std::sin(PI * t));
+        clad({onHull(t, 900), onHull(t, -200), onHull(t + 1 / 44., -200), onHull(t + 1 / 44., 900)},
+             planks(mix(TIMBER, "#588878", rnd(0, .5)), 200, 380), -.1 - .25 * std::sin(PI * t));
     WITH(clipped(poly(rib(900)))) {
-        cover({{200, 440}, {930, 440}, {930, 90}, {200, 90}}, upright(salvage("#587068", 30, 900, 0)), -.35);
+        clad({{200, 440}, {930, 440}, {930, 90}, {200, 90}}, upright(salvage("#587068", 30, 900, 0)), -.35);
         window(
             archway({470, 220, 100, 180}),
             [] {
@@ -113,6 +107,36 @@ void farCargo() {
     }
 }
 
+void tiers() {
+    for (const Point p : Points{{868, 366}, {932, 372}, {900, 314}, {852, 304}})
+        tun(p, 32, "#c08850");
+    VIEW.crate({20, 300, 120, 110}, 120, "#b07848");
+    bale({96, 250, 84, 54});
+    oddments(196, 118, 60, 50);
+    cask(350, 122, 50, 62);
+    bale({420, 82, 60, 40});
+    oddments(720, 126, 70, 46);
+    coralBed({{30, 160}, {110, 130}}, 66);
+    coralBed({{950, 110}, {1060, 84}, {1160, 62}}, 56);
+    coralBed({{960, 350}, {1060, 376}}, 70);
+    for (const auto& [x, y, height] : Rows<double, double, double>{{236, 400, 230}, {962, 400, 220}, {1256, 400, 300}})
+        kelp(x, y, height);
+    seaFan(566, 400, 96, "#e860a0", 8);
+}
+
+/// What the purser never declared, spilling from its case.
+void bullion() {
+    WITH(turned(-8, {700, 450}))
+        VIEW.crate({684, 398, 100, 70}, 70, "#b85848");
+    hoard({{470, 512}, {540, 470}, {620, 446}, {700, 466}, {790, 514}}, 520, .15);
+    drift(540, 522, 170, SILT);
+    drift(720, 524, 170, SILT);
+    looseCoins({460, 520, 360, 40}, 50);
+    coralBed({{350, 470}, {460, 462}}, 66);
+    coralBed({{860, 496}, {1000, 490}}, 50);
+    coralBed({{100, 524}, {126, 516}}, 52);
+}
+
 void cargo() {
     VIEW.crate({372, 352, 76, 58}, 90, "#b08858");
     cask(606, 410, 52, 66, "#a87850");
@@ -129,7 +153,6 @@ void cargo() {
         drift(x, y, width, SILT);
     barnacles({136, 440, 60, 44}, 20);
     brokenPlank({1060, 410}, {1000, 330}, 18, TIMBER);
-    brokenPlank({540, 590}, {720, 560}, 22, TIMBER);
     chain({250, 600}, {480, 560}, 15, "#886858", 20);
 }
 
@@ -148,26 +171,22 @@ void reef() {
         seaweed(x, 720, 260, "#288060", 6);
         put([] { rock(100, 90, false, "#587888"); }, x, 690);
     }
+    WITH(turned(10, {700, 660}))
+        VIEW.crate({640, 610, 140, 100}, 110, "#c88850");
+    tun({570, 676}, 58, "#c08850");
+    seaFan(820, 700, 150, "#f07848", 10);
+    coralBed({{460, 750}, {640, 756}, {840, 750}, {1000, 756}}, 96);
+    kelp(280, 760, 200);
     reefClump(170, 670, 96, "#8898a8");
     reefClump(1110, 680, 100, "#8898a8");
-    reefClump(900, 650, 56, "#8898a8");
+    reefClump(930, 660, 56, "#8898a8");
     reefClump(400, 660, 54, "#8898a8");
     shoal({560, 190, 70, 60}, 9, "#ffd848", 16);
     shoal({90, 20, 150, 50}, 10, "#78d8e8", 15);
 }
 
-void bubbles(Point from, double height) {
-    for (const double t : steps(9)) {
-        const Point p = from + Point{std::sin(t * 8) * 9 + jit(6), -t * height};
-        const double r = rnd(1.5, 3) + t * 3.5;
-        fill(ell(p, r), WHITE, .12);
-        line(ell(p, r), "#d0ffff", .9, .6);
-        fill(ell(p - Point{r, r} * .35, r * .25), WHITE, .9);
-    }
-}
-
 SCENE(0, 5, "The Sunken Hold") {
-    for (const auto part : {hull, openings, seabed, farCargo, stanchions, cargo, reef})
+    for (const auto part : {hull, openings, seabed, farCargo, stanchions, tiers, cargo, bullion, reef})
         scene.paint(part);
 
     const auto buried = [&](const char* id, double x, double y, double size) -> Thing& {
@@ -175,59 +194,66 @@ SCENE(0, 5, "The Sunken Hold") {
         scene.paint([=] { drift(x, y - 1, size * 1.1, SILT); });
         return thing;
     };
-    scene.hide("jellyfish", 1110, 270, 62).turn(12).afloat();
-    scene.hide("jellyfish", 400, 90, 48).turn(-14).hue(-70).afloat();
-    scene.hide("pufferfish", 890, 250, 58).afloat();
-    scene.hide("seahorse", 520, 320, 52).flip().afloat();
-    scene.hide("eel", 1150, 368, 90).turn(-6).afloat();
-    scene.hide("bottle", 750, 106, 50).turn(40).afloat();
-    scene.hide("strawHat", 560, 112, 60).turn(-20).afloat();
-    scene.hide("fiddle", 990, 96, 84).turn(64).afloat();
-    scene.hide("crab", 290, 120, 48);
-    scene.hide("snail", 136, 120, 42).flip();
-    scene.hide("bell", 424, 216, 46).dangling();
-    scene.hide("lantern", 508, 146, 56).dangling();
-    scene.hide("starfish", 800, 196, 40).turn(20).hanging();
-    scene.hide("key", 70, 210, 50).turn(60).hanging();
-    scene.hide("fork", 160, 214, 50).turn(-24).hanging();
-    scene.hide("pocketWatch", 330, 246, 38).hanging();
-    scene.hide("pearls", 668, 252, 50).turn(78).dangling();
-    scene.hide("helm", 740, 390, 72).turn(14).tint("#489858", .2);
-    scene.hide("teapot", 222, 322, 52).turn(-7);
-    scene.hide("skull", 60, 410, 46).turn(-8);
-    scene.hide("goblet", 426, 350, 42).turn(4);
-    scene.hide("hourglass", 604, 348, 36);
-    scene.hide("octopus", 904, 398, 74).turn(8);
-    scene.hide("tankard", 1166, 426, 40).turn(16);
-    scene.hide("padlock", 240, 420, 34).hanging();
-    buried("chest", 596, 504, 90).turn(4);
-    buried("divingHelmet", 400, 520, 72).turn(-12);
-    buried("anchor", 1050, 532, 84).turn(24);
-    buried("crown", 690, 530, 44).turn(14);
-    buried("cutlass", 486, 526, 92).turn(56);
-    buried("jug", 520, 412, 48).turn(-24);
-    scene.hide("oyster", 772, 528, 46);
-    scene.hide("lobster", 920, 536, 66).turn(8).lying(.7);
-    scene.hide("compass", 690, 470, 32).turn(30).lying();
-    scene.hide("spyglass", 1180, 534, 66).turn(-10).lying(.9);
-    scene.hide("conch", 296, 530, 48);
-    scene.hide("pistol", 180, 536, 56).turn(-6).lying(.8);
+    scene.hide("jellyfish", 1130, 270, 74).turn(12).afloat();
+    scene.hide("jellyfish", 70, 110, 60).turn(-14).hue(-70).afloat();
+    scene.hide("pufferfish", 926, 256, 66).afloat();
+    scene.hide("seahorse", 524, 346, 66).flip().afloat();
+    scene.hide("eel", 1140, 372, 104).turn(-6).afloat();
+    scene.hide("bottle", 692, 126, 58).turn(20);
+    scene.hide("strawHat", 536, 124, 72).turn(-8);
+    scene.hide("fiddle", 856, 250, 96).turn(-8).afloat();
+    scene.paint([] { chain({860, 142}, {850, 170}, 7, "#886858"); });
+    scene.hide("crab", 290, 120, 58);
+    scene.hide("snail", 150, 120, 50).flip();
+    scene.hide("bell", 424, 212, 56).dangling();
+    scene.hide("lantern", 508, 142, 68).dangling();
+    scene.hide("starfish", 790, 196, 46).turn(20).hanging();
+    scene.hide("key", 60, 206, 60).turn(60).hanging();
+    scene.hide("fork", 182, 182, 62).turn(-14).hanging();
+    hang(scene, "pocketWatch", 330, 240, 48);
+    scene.hide("pearls", 668, 246, 62).turn(78).dangling();
+    scene.hide("helm", 746, 390, 88).turn(14);
+    scene.hide("teapot", 222, 322, 62).turn(-7);
+    scene.hide("skull", 60, 410, 54).turn(-8);
+    scene.hide("goblet", 412, 350, 52).turn(4);
+    scene.hide("hourglass", 606, 348, 48);
+    scene.hide("octopus", 908, 400, 84).turn(8);
+    scene.hide("tankard", 1166, 432, 48).turn(16);
+    scene.hide("padlock", 232, 414, 42).hanging();
+    scene.hide("chest", 612, 478, 96).turn(4);
+    scene.paint([] { looseCoins({556, 470, 120, 12}, 46); });
+    buried("divingHelmet", 400, 526, 82).turn(-12);
+    buried("anchor", 1056, 530, 98).turn(24);
+    scene.hide("crown", 704, 508, 52).turn(14);
+    scene.paint([] { looseCoins({676, 502, 60, 8}, 16); });
+    scene.hide("cutlass", 506, 520, 96).turn(62);
+    scene.paint([] { looseCoins({496, 508, 60, 12}, 20); });
+    buried("jug", 484, 418, 56).turn(-24);
+    scene.hide("oyster", 790, 530, 54);
+    scene.hide("lobster", 922, 536, 80).turn(8).lying(.7);
+    scene.hide("compass", 134, 254, 42).turn(30);
+    buried("spyglass", 1186, 532, 84).turn(-18);
+    scene.hide("conch", 298, 530, 58);
+    scene.hide("pistol", 180, 536, 70).turn(-6).lying(.8);
+    scene.paint([] { seaweed(544, 400, 84, "#68b848", 2); });
+    scene.paint([] { anemone(884, 538, 15, "#ffa060"); });
+    scene.paint([] { anemone(272, 536, 14, "#ff80b0"); });
 
     scene.shadowFall = {-2, 4};
     scene.light = [] {
-        ambience("#b0e0f0", "#4870b8", {660, 320}, 880);
-        pool(620, 430, 260, "#f0fff0", .9);
+        ambience("#d0f0f8", "#5884c8", {660, 320}, 880);
+        pool(620, 430, 340, "#fffce8", 1);
         pool(1040, 290, 260, "#d8ffff", .9);
         pool(280, 110, 200, "#d0f0f0", .6);
         pool(960, 90, 150, "#d0f0f0", .6);
         pool(620, 60, 220, "#e8ffff", .9);
-        pool(170, 380, 260, "#d0f0f0", .7);
+        pool(170, 360, 300, "#f0f8f0", .85);
         pool(1100, 500, 200, "#d0f0f0", .6);
     };
     scene.glow = [] {
-        fill(rect(0, 0, WIDTH, HEIGHT), "#021838", .6);
+        fill(rect(0, 0, WIDTH, HEIGHT), "#021838", .3);
         for (const double x : {530, 610, 700})
-            shaft({x, -10}, {x * 1.5 - 330, 560}, 50, 130, "#70e8f0", .3);
+            shaft({x, -10}, {x * 1.5 - 330, 560}, 50, 130, "#90f0e8", .24);
         shaft({1120, 170}, {760, 540}, 170, 280, "#60e0f0", .18);
         pool(1080, 210, 200, "#40c8e0", .25);
         motes({0, 0, WIDTH, 620}, 150, "#b0f8f0", 1.2);

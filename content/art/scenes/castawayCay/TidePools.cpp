@@ -1,6 +1,6 @@
 // Tide pools under a rock arch, with the sun going down in its opening and a boat's bones on the ledges.
 
-#include "scenes/castawayCay/Cay.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::cay {
 namespace {
@@ -53,7 +53,6 @@ void arch() {
     thicket({1040, -20, 260, 110}, "#588838", 28);
     hangingWeed({{440, 100}, {500, 78}}, 66, "#586838");
     hangingWeed({{780, 80}, {850, 104}}, 58, "#586838");
-    chain({610, 60}, {610, 100}, 7, "#885848");
     barnacles({180, 320, 130, 70}, 40);
     barnacles({1000, 320, 150, 70}, 40);
 }
@@ -118,8 +117,6 @@ void shelves() {
     ledge(640, 486, 680, 102, 30);
     weather("M0 420L400 392H880L1280 420V752H0Z", "#482848", .36);
     spot(SUNSET.x, 430, 420, 80, "#ffc878", .6);
-    ledge(392, 80, 44, 7, 12, CLIFF);
-    ledge(716, 52, 40, 6, 10, CLIFF);
     ledge(110, 176, 96, 12, 20);
     ledge(232, 278, 92, 13, 22);
     ledge(1090, 206, 90, 12, 20);
@@ -143,6 +140,65 @@ void boatBones() {
     }
 }
 
+/// A beachcomber's walkway, slung across the arch, and the best of what he has found.
+void gallery() {
+    const auto walk = [](double x) { return Point{x, 96 + 44 * std::sin(PI * (x - 290) / 700)}; };
+    const View view{{SUNSET.x, 20}};
+    Points rail;
+    for (const double x : range(290, 991, 50)) {
+        rail.push_back(walk(x) - Point{0, 52});
+        twine({rail.back(), walk(x)});
+    }
+    rope(rail, 4);
+    for (const double x : {290, 990})
+        spar(walk(x) + Point{0, 26}, walk(x) - Point{0, 66}, 12, WOOD);
+    for (const double x : range(290, 990, 25))
+        view.cuboid({x, walk(x + 11).y, 23, 9}, 70, painted(tone(WOOD, jit(.2))));
+    oddments(430, 121, 50, 44);
+    cask(514, 130, 44, 52);
+    bale({748, 92, 58, 38});
+    oddments(812, 124, 44, 44);
+    netting({{420, 130}, {560, 146}, {540, 190}, {440, 176}}, 14, "#906858", 16);
+    hungCloth({770, 140}, {826, 134}, 62, TEAL, LINEN);
+    for (const auto& [x, y, c] : Rows<double, double, Colour>{{566, 186, TEAL}, {730, 170, RED}, {852, 176, BLUE}}) {
+        twine({walk(x), {x, y}}, 1.4);
+        glassFloat(x, y, 12, c);
+    }
+    ladder({1010, 404}, {968, 96}, 40);
+}
+
+void finds() {
+    const View view{{SUNSET.x, 120}};
+    view.crate({18, 118, 66, 56}, 50);
+    oddments(150, 176, 50, 50);
+    lobsterPot(230, 278, .8);
+    marker(148, 280, 80, RED, -10);
+    teaChest(view, {1072, 152, 76, 52}, 50, "#38806c", "TEA");
+    grainSack(1162, 208, 54, 8);
+    tun({1250, 270}, 30);
+    bale({1112, 256, 66, 44});
+    cask(44, 392, 66, 84);
+    bale({130, 336, 80, 50});
+    coralBed({{220, 392}, {310, 396}}, 62);
+    WITH(turned(-10, {490, 340}))
+        view.crate({478, 296, 60, 44}, 50, "#b88868");
+    cask(886, 344, 44, 52, OAK);
+    wrack(450, 342, 80);
+    wrack(850, 348, 110);
+    coralBed({{440, 420}, {540, 408}, {610, 404}}, 52);
+    coralBed({{760, 412}, {860, 430}}, 58);
+    teaChest(view, {104, 466, 96, 58}, 60, "#b85040", "RUM");
+    netHeap(240, 536, 120, "#c8a870");
+    coralBed({{1190, 520}, {1280, 516}}, 62);
+    coralBed({{880, 482}, {960, 486}}, 50);
+    put([] { rock(44, 42, false, CLIFF); }, 380, 490);
+    WITH(tinted("#28a0b0", .35)) {
+        coralBed({{490, 462}, {590, 452}}, 34);
+        coralBed({{740, 456}, {820, 470}}, 36);
+        shoal({560, 490, 200, 24}, 10, GOLD, 13);
+    }
+}
+
 void moorings() {
     for (const auto& [x, y, height] : Rows<double, double, double>{{372, 440, 120}, {916, 430, 106}}) {
         spot(x, y, 30, 9, SHADE, .6);
@@ -157,13 +213,11 @@ void moorings() {
 
 void poolLife() {
     lumber(props::coil, 970, 446, 52);
-    glassFloat(152, 512, 12, TEAL);
     glassFloat(300, 206, 11, ORANGE);
     for (const auto& [x, y, r] : Rows<double, double, double>{
              {440, 506, 19}, {466, 522, 13}, {846, 490, 18}, {214, 420, 14}, {560, 424, 11}, {1110, 546, 17}})
         anemone(x, y, r, pick<Colour>({"#ff6890", "#58d8a8", "#ff9850"}));
     branchCoral(790, 434, 44, "#ff7868");
-    tubeSponge(36, 404, 46, "#e8a040");
     for (const Point bed : Points{{330, 540}, {720, 566}, {1230, 500}})
         pebbles({bed.x - 40, bed.y - 10, 80, 24}, 26, "#484878", 6);
     spar({480, 590}, {660, 566}, 18, "#c8a890");
@@ -173,68 +227,80 @@ void poolLife() {
     tidePool(641, 668, 250, 40);
     reefClump(250, 660, 66, CLIFF);
     reefClump(1040, 664, 72, CLIFF);
-    reefClump(336, 452, 30, CLIFF);
+    coralBed({{340, 740}, {500, 756}}, 110);
+    coralBed({{800, 756}, {960, 744}}, 104);
+    lobsterPot(850, 578, .9);
+    netHeap(770, 580, 110, "#c8a870");
+    cask(440, 582, 56, 58, OAK);
+    wrack(460, 584, 110);
 }
 
 SCENE(0, 3, "The Tide Pools") {
-    for (const auto part : {skyAndSea, arch, shelves, boatBones, moorings, poolLife})
+    for (const auto part : {skyAndSea, arch, shelves, gallery, finds, boatBones, moorings, poolLife})
         scene.paint(part);
 
     const auto sunk = [&](const char* id, double x, double y, double size) -> Thing& {
         return scene.hide(id, x, y, size).tint("#28a0b0", .18).lying(.8);
     };
-    scene.hide("nest", 76, 178, 52);
-    scene.hide("feather", 150, 180, 46).turn(-10).lying();
-    scene.hide("lizard", 280, 116, 62).turn(-36).hue(-50).lying(1);
-    scene.hide("skull", 392, 82, 42).turn(-10).tint(CLIFF, .3);
-    scene.hide("birdcage", 610, 96, 62).tint(OAK, .45).dangling();
-    scene.hide("horseshoe", 716, 54, 36).turn(170).tint("#c07848", .3);
-    scene.hide("snail", 930, 100, 42).turn(28).lying(1);
-    scene.hide("lantern", 1054, 208, 54).turn(-5);
-    scene.hide("spyglass", 1128, 210, 62).turn(-6).flip();
-    scene.hide("butterfly", 1200, 140, 38).turn(20).hanging();
-    scene.hide("jug", 1244, 306, 48).turn(8);
-    scene.hide("hookHand", 1160, 304, 52).turn(-64);
-    scene.hide("fishHook", 250, 196, 36).turn(14).hanging();
-    scene.hide("sextant", 186, 284, 50).turn(-8);
-    scene.hide("conch", 272, 284, 50);
-    scene.hide("oar", 96, 386, 130).turn(-18);
-    scene.hide("seagull", 378, 322, 56).flip();
-    scene.hide("turtleShell", 474, 342, 50);
-    scene.hide("toyBoat", 600, 352, 46).turn(-8).afloat();
-    scene.paint([] { ripples(600, 349, 44, "#ffe0b8"); });
-    scene.hide("anchor", 836, 348, 66).turn(-18).tint("#a05838", .25);
-    scene.hide("strawHat", 924, 336, 54).turn(10).afloat();
-    scene.hide("coconut", 1070, 416, 42).turn(-14);
-    scene.hide("whistle", 1200, 444, 40).turn(10).lying(.9);
-    scene.hide("frog", 280, 416, 38);
-    sunk("key", 130, 422, 44).turn(12);
-    sunk("eel", 540, 490, 88).turn(-6);
-    sunk("jellyfish", 640, 474, 48).turn(14);
-    sunk("pearls", 640, 520, 52);
-    sunk("seahorse", 720, 506, 52).turn(24);
-    sunk("coin", 790, 490, 26);
-    scene.hide("bottle", 700, 412, 48).turn(74);
-    scene.hide("crab", 340, 510, 56).turn(4);
-    scene.hide("starfish", 452, 436, 38).turn(14).lying();
-    scene.hide("oyster", 900, 500, 44);
-    scene.hide("lobster", 1004, 506, 72).flip().lying(.8);
-    scene.hide("octopus", 1180, 534, 66).flip();
-    scene.hide("umbrella", 76, 534, 76).turn(-56);
-    scene.hide("shell", 200, 534, 36).turn(20);
+    scene.hide("nest", 54, 120, 58);
+    scene.hide("feather", 118, 182, 56).turn(-40);
+    scene.hide("lizard", 250, 130, 72).turn(-36).hue(-50).lying(1);
+    scene.hide("skull", 396, 114, 48).turn(10);
+    scene.hide("kettle", 626, 146, 62).tint(OAK, .2).dangling();
+    scene.hide("horseshoe", 690, 86, 40).hanging();
+    scene.hide("snail", 884, 116, 50).turn(-8);
+    scene.hide("lantern", 1044, 208, 64).turn(-5);
+    scene.hide("spyglass", 1110, 154, 72).turn(-6).flip();
+    scene.hide("butterfly", 1200, 76, 44).turn(20).hanging();
+    scene.hide("jug", 1206, 308, 56).turn(8);
+    scene.hide("hookHand", 1134, 312, 58).turn(-64);
+    scene.hide("fishHook", 256, 180, 44).turn(14).hanging();
+    scene.hide("sextant", 184, 288, 58).turn(-8);
+    scene.hide("conch", 282, 288, 56);
+    scene.hide("oar", 92, 388, 140).turn(-10);
+    scene.hide("seagull", 378, 322, 62).flip();
+    scene.hide("turtleShell", 456, 344, 60);
+    scene.hide("toyBoat", 590, 138, 58).turn(2);
+    scene.hide("anchor", 830, 350, 78).turn(-18).tint("#a05838", .25);
+    scene.hide("strawHat", 924, 338, 62).turn(10).afloat();
+    scene.hide("coconut", 1074, 416, 48).turn(-14);
+    scene.hide("whistle", 1200, 446, 50).turn(10).lying(.9);
+    scene.hide("frog", 262, 420, 46);
+    sunk("key", 130, 424, 52).turn(12);
+    sunk("eel", 536, 506, 100).turn(-6);
+    sunk("jellyfish", 640, 474, 56).turn(14);
+    sunk("pearls", 640, 524, 60);
+    sunk("seahorse", 724, 510, 64).turn(24);
+    sunk("coin", 792, 504, 30);
+    scene.hide("bottle", 716, 416, 58).turn(66);
+    scene.hide("crab", 350, 516, 64).turn(4);
+    scene.hide("starfish", 452, 446, 46).turn(14).lying(.9);
+    scene.hide("oyster", 904, 508, 52);
+    scene.hide("lobster", 1010, 514, 84).flip().lying(.8);
+    scene.hide("octopus", 1140, 532, 76).flip();
+    scene.hide("umbrella", 62, 532, 88).turn(-36);
+    scene.hide("shell", 236, 528, 44).turn(20);
+    scene.paint([] { wrack(700, 418, 44); });
+    scene.paint([] { wrack(330, 520, 50); });
+    scene.paint([] { wrack(820, 352, 50); });
+    scene.paint([] { wrack(1170, 534, 56); });
+    scene.paint([] { wrack(982, 516, 40); });
+    scene.paint([] { seaweed(520, 520, 40, "#38a078", 3), seaweed(748, 520, 40, "#38a078", 3); });
+    scene.paint([] { anemone(882, 516, 14, "#ff6890"); });
 
     scene.shadowFall = {0, 5};
     scene.light = [] {
-        ambience("#ffe4d0", "#a090c8", {670, 320}, 860);
+        ambience("#fff0e0", "#a898d0", {670, 320}, 860);
         pool(SUNSET.x, 250, 360, WHITE);
         pool(1100, 220, 190, "#ffe0a8", .8);
-        pool(180, 260, 200, "#f0d0d0", .6);
+        pool(150, 280, 280, "#ffe8d8", .85);
+        pool(1150, 450, 200, "#ffe8d8", .7);
     };
     scene.glow = [] {
         pool(SUNSET.x, SUNSET.y, 380, "#ff8838", .3);
         for (const double angle : {22, 58, 118, 152, 205, 330})
             shaft(SUNSET, SUNSET + polar(560, angle), 16, 170, "#ffb860", .15);
-        pool(1054, 186, 56, "#ffb040", .3);
+        pool(1044, 180, 90, "#ffb040", .35);
         motes({380, 280, 560, 160}, 30, "#ffe0b0");
     };
     scene.thumbnail = {350, 10, 600};

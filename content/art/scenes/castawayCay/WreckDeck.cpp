@@ -1,6 +1,6 @@
 // The deck of a wreck at noon, looking aft. The ship is drawn level and then heeled over, with all that is aboard.
 
-#include "scenes/castawayCay/Cay.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::cay {
 namespace {
@@ -23,8 +23,8 @@ void skyAndSea() {
     cloud(900, 80, 200);
     wisps({0, 10, 1280, 100}, 6);
     ocean({0, 228, WIDTH, 530}, "#0868c0", "#20d8d0");
-    crag({{1110, 330}, {1140, 250}, {1190, 196}, {1224, 250}, {1290, 236}, {1300, 350}}, "#8890a8", 44);
-    surf({{1090, 332}, {1180, 346}, {1290, 352}}, 9);
+    crag({{1150, 420}, {1170, 360}, {1220, 320}, {1290, 300}, {1300, 440}}, "#8890a8", 44);
+    surf({{1130, 420}, {1210, 438}, {1290, 446}}, 9);
     farBirds({980, 60, 260, 80}, 6);
 }
 
@@ -51,7 +51,7 @@ void sterncastle() {
     spar({742, 206}, {742, -60}, 20, WOOD);
     sailcloth("M748 10L930 60Q900 90 904 128L872 104L850 140L826 112L790 134L752 120Z", {748, 10}, CANVAS, 1);
     spar({736, 6}, {940, 62}, 8, OAK);
-    cover({{280, 362}, {1000, 362}, {986, 208}, {294, 208}}, salvage(HULL, 22, 300, .06), -.05);
+    clad({{280, 362}, {1000, 362}, {986, 208}, {294, 208}}, salvage(HULL, 22, 300, .06), -.05);
     for (const double x : {296, 440, 590, 712, 850, 984})
         timber({x, 210}, {x, 362}, 14, "#386878");
     for (const double x : {482, 748})
@@ -67,11 +67,16 @@ void sterncastle() {
         archway({608, 238, 86, 124}),
         [] {
             fill(rect(600, 230, 100, 140), linear({"#1c1428", "#483038"}));
-            cover({{608, 362}, {640, 372}, {644, 240}, {608, 236}}, boards(OAK, 11));
+            clad({{608, 362}, {640, 372}, {644, 240}, {608, 236}}, boards(OAK, 11));
         },
         TRIM, 8);
     fill(rect(290, 214, 700, 56), linear({{0, SHADE, .6}, {1, SHADE, 0}}));
     VIEW.cuboid({276, 202, 728, 15}, 120, planks(TRIM, 20, 900), planks(DECK, 20));
+    oddments(480, 198, 90, 56);
+    cask(790, 198, 50, 60, OAK);
+    bale({820, 158, 60, 40});
+    oddments(950, 200, 44, 50);
+    pennants({{744, 20}, {600, 70}, {470, 84}}, 20);
     balustrade({410, 202}, {566, 202}, 50, 5);
     balustrade({716, 202}, {870, 202}, 50, 4);
     timber({640, 200}, {640, 140}, 20, OAK);
@@ -81,7 +86,7 @@ void sterncastle() {
 }
 
 void deck() {
-    cover({{-330, 860}, {1610, 860}, {1000, 360}, {280, 360}}, upright(salvage(DECK, 44, 260, 0)), .1);
+    clad({{-330, 860}, {1610, 860}, {1000, 360}, {280, 360}}, upright(salvage(DECK, 44, 260, 0)), .1);
     fill("M280 360H1000L1030 386H250Z", linear({{0, SHADE, .45}, {1, SHADE, 0}}));
     stains({100, 380, 1100, 260}, 30, "#688848", 50, .22);
     stains({200, 380, 900, 260}, 16, WHITE, 60, .25);
@@ -89,7 +94,7 @@ void deck() {
         const auto x = [=](double out) { return 640 + side * out; };
         const double rise = side < 0 ? 1 : .62;
         const Point farTop{x(356), 360 - 74 * rise}, nearTop{x(780), 700 - 240 * rise};
-        cover({{x(360), 362}, {x(760), 690}, nearTop, farTop}, salvage(HULL, 30, 260, .1), side < 0 ? -.3 : 0);
+        clad({{x(360), 362}, {x(760), 690}, nearTop, farTop}, salvage(HULL, 30, 260, .1), side < 0 ? -.3 : 0);
         for (const double t : {.08, .27, .5, .78})
             timber(lerp(Point{x(360), 364}, Point{x(760), 692}, t), lerp(farTop, nearTop, t), 12 + t * 16, OAK);
         timber(farTop, nearTop, 17, WOOD);
@@ -156,11 +161,56 @@ void shrouds() {
     }
 }
 
+void capstan(double x, double y) {
+    spot(x + 6, y - 4, 66, 18, SHADE, .6);
+    WITH(at(x, y)) {
+        form(ell(0, -6, 46, 13), OAK, 3);
+        WITH(formed("M-38 -8Q-22 -36 -28 -68H28Q22 -36 38 -8Q0 4 -38 -8Z", HULL, 8))
+            line("M-22 0Q-12 -36 -16 -68M0 0V-68M22 0Q12 -36 16 -68", tone(HULL, -.6), 3);
+        lashing({0, -34}, 54, 90, 3);
+        spar({-70, -64}, {66, -82}, 8, PINE);
+        form("M-40 -82v14a40 11 0 0 0 80 0v-14z", TRIM, 3);
+        form(ell(0, -82, 40, 11), WOOD, 2);
+    }
+}
+
+/// What was being swung ashore when she struck.
+void derrick() {
+    spar({1040, 420}, {1190, 96}, 17, WOOD);
+    twine({{1186, 104}, {1080, 116}, {972, 100}});
+    lashing({1182, 112}, 18, 116);
+    rope({{1184, 108}, {1192, 170}}, 4);
+    bale({1140, 232, 66, 46});
+    cask(1222, 278, 46, 60);
+    oddments(1160, 232, 44, 30);
+    WITH(clipped("M1192 166Q1110 240 1136 284Q1196 298 1248 282Q1268 230 1192 166Z"))
+        netting({{1110, 150}, {1270, 150}, {1270, 300}, {1110, 300}}, 18, HEMP, 0);
+    rope({{1192, 166}, {1140, 226}, {1136, 282}, {1196, 292}, {1248, 280}, {1244, 222}, {1192, 166}}, 3.4);
+}
+
+void deckLoad() {
+    netting({{60, 396}, {250, 312}, {256, 372}, {70, 470}}, 15, HEMP, 10);
+    VIEW.crate({214, 366, 66, 52}, 50, "#b88858");
+    bale({150, 418, 76, 50});
+    grainSack(240, 368, 52, -8);
+    VIEW.crate({498, 330, 80, 58}, 60, "#a89868");
+    cask(850, 396, 60, 68, "#a07848");
+    grainSack(796, 392, 62, 8);
+    bale({714, 352, 64, 42});
+    teaChest(VIEW, {326, 420, 88, 60}, 70, "#38806c", "TEA");
+    ropeHeap(326, 226, 46);
+    cordage(590, 284, 56);
+    teaChest(VIEW, {760, 424, 92, 60}, 70, "#3868a8", "SALT");
+    carpetRoll({660, 440}, {756, 424}, 24, PLUM);
+    rags(704, 486, 110, "#d85848");
+    capstan(574, 490);
+    VIEW.crate({984, 424, 104, 76}, 90);
+    netHeap(930, 496, 120);
+    cask(270, 526, 84, 92);
+    ropeHeap(356, 552, 84);
+}
+
 void cargo() {
-    cask(262, 520, 80, 92);
-    VIEW.crate({1000, 432, 92, 66}, 90);
-    cask(846, 392, 52, 60, "#a07848");
-    VIEW.crate({506, 340, 62, 44}, 60, "#a89868");
     WITH(VIEW.seen()) {
         const Path hole =
             breach(quad(View::vec(190, 690), View::vec(290, 560), View::vec(520, 560), View::vec(490, 690)), 5);
@@ -171,16 +221,19 @@ void cargo() {
         }
     }
     brokenPlank({590, 620}, {470, 584}, 24, DECK);
-    lumber(props::coil, 552, 420, 64);
-    lumber(props::sack, 800, 388, 48, 8);
     sailcloth("M-30 596L60 574L84 590L140 578L136 610L190 622L170 650L226 712L-40 760Z", {-20, 640});
     spar({-40, 590}, {230, 720}, 26, WOOD);
     floats({{660, 516}, {720, 540}, {800, 536}, {868, 512}}, 40);
     rope({{480, 410}, {500, 480}, {560, 550}, {680, 566}, {700, 594}, {640, 604}, {660, 570}, {800, 590}}, 7);
     for (const Point p : Points{{130, 540}, {880, 540}, {730, 610}, {420, 392}})
-        litter({p.x - 26, p.y - 8, 52, 16}, 26, "#487838", 26, 5);
+        wrack(p.x, p.y, 70);
     litter({200, 400, 800, 220}, 50, "#588040", 18, 3);
     litter({380, 500, 200, 60}, 22, PINE, 14);
+    teaChest(VIEW, {170, 700, 150, 110}, 110, HULL, "RUM");
+    tun({380, 746}, 58);
+    grainSack(484, 786, 130, 10);
+    netHeap(610, 736, 170, "#c8a870");
+    marker(560, 720, 120, BLUE, 24);
 }
 
 void floodwater() {
@@ -197,11 +250,15 @@ void floodwater() {
         cask(1130, 660, 84, 100);
     ripples(1132, 618, 100);
     brokenPlank({900, 640}, {1030, 618}, 16, HULL);
+    shoal({860, 680, 200, 50}, 14, "#0868a0", 22);
+    reefClump(1210, 730, 84, STONE);
+    ripples(1210, 750, 170);
 }
 
 SCENE(0, 2, "The Listing Wreck") {
     scene.paint(skyAndSea);
-    for (const auto part : {sterncastle, deck, hatch, cargo, mainmast, shrouds})
+    scene.paint(derrick);
+    for (const auto part : {sterncastle, deck, hatch, deckLoad, cargo, mainmast, shrouds})
         scene.paint([part] {
             WITH(turned(HEEL, PIVOT))
                 part();
@@ -212,48 +269,56 @@ SCENE(0, 2, "The Listing Wreck") {
         const Point p = heeled({x, y});
         return scene.hide(id, p.x, p.y, size).turn(HEEL);
     };
-    aboard("helm", 640, 178, 92).afloat();
-    aboard("pirateFlag", 712, 80, 70).flip().afloat();
-    aboard("seagull", 820, 148, 50);
-    aboard("seagull", 226, 306, 46).flip();
-    aboard("lizard", 530, 150, 62).turn(10).lying(.8);
-    aboard("nest", 372, 120, 48).turn(8);
-    aboard("bell", 584, 218, 40).turn(-HEEL).hanging();
-    aboard("lantern", 720, 220, 50).turn(-HEEL).hanging();
-    aboard("spyglass", 936, 200, 60).turn(-6);
-    aboard("tricorn", 452, 170, 62).turn(-16).hanging();
-    aboard("dagger", 408, 280, 54).turn(12).dangling();
-    aboard("skull", 668, 358, 38).tint(SHADE, .25);
-    aboard("globe", 540, 338, 44);
-    aboard("lifebuoy", 846, 228, 54).hanging();
-    aboard("tankard", 848, 334, 34);
-    aboard("teapot", 936, 290, 48);
-    aboard("hourglass", 340, 270, 38);
-    aboard("pistol", 326, 346, 54).turn(4);
-    aboard("pulley", 222, 200, 48).turn(-HEEL).dangling();
-    aboard("sock", 112, 244, 44).dangling();
-    aboard("cannon", 150, 520, 116).flip();
-    aboard("sextant", 262, 432, 50);
-    aboard("bomb", 346, 540, 42);
-    aboard("bucket", 366, 456, 54).turn(-6);
-    aboard("cutlass", 576, 510, 96).turn(-24).lying(.7);
-    aboard("compass", 622, 416, 36).lying();
-    aboard("chart", 720, 468, 66).turn(-12).lying(.6);
-    aboard("die", 812, 470, 26).turn(10);
-    aboard("drum", 744, 392, 52).turn(-10);
-    aboard("anchor", 934, 490, 88).turn(14);
-    aboard("crab", 1036, 428, 46);
-    aboard("starfish", 1132, 448, 36).turn(20).lying(1);
-    aboard("key", 680, 500, 42).turn(-14).lying();
-    aboard("mouse", 440, 534, 48);
-    aboard("eyePatch", 452, 330, 42).hanging();
-    scene.hide("trident", 1220, 446, 90).turn(16).afloat();
-    scene.paint([] { ripples(1210, 444, 44); });
-    scene.hide("bottle", 1130, 388, 46).turn(-60).afloat();
-    scene.paint([] { ripples(1132, 384, 48); });
+    const auto inFront = [&](Draw draw) {
+        scene.paint([=] {
+            WITH(turned(HEEL, PIVOT))
+                draw();
+        });
+    };
+    aboard("helm", 640, 184, 104).afloat();
+    aboard("pirateFlag", 708, 68, 70).flip().afloat();
+    aboard("seagull", 838, 150, 56);
+    aboard("seagull", 226, 306, 54).flip();
+    aboard("lizard", 530, 152, 70).turn(10).lying(.8);
+    aboard("nest", 372, 120, 58).turn(8);
+    aboard("bell", 578, 216, 48).turn(-HEEL).hanging();
+    aboard("lantern", 720, 220, 60).turn(-HEEL).hanging();
+    aboard("spyglass", 926, 200, 70).turn(-12);
+    aboard("tricorn", 452, 170, 72).turn(-16).hanging();
+    aboard("dagger", 406, 274, 62).turn(12).dangling();
+    aboard("skull", 662, 360, 46).tint(SHADE, .2);
+    aboard("globe", 534, 330, 56);
+    aboard("lifebuoy", 846, 220, 56).hanging();
+    aboard("tankard", 850, 332, 42);
+    aboard("teapot", 936, 290, 56);
+    aboard("hourglass", 336, 286, 44);
+    aboard("pistol", 316, 346, 62).turn(4);
+    aboard("pulley", 222, 196, 52).turn(-HEEL).dangling();
+    aboard("sock", 112, 244, 54).dangling();
+    aboard("cannon", 146, 540, 136).flip();
+    aboard("sextant", 272, 438, 58);
+    aboard("bomb", 356, 538, 50);
+    aboard("bucket", 372, 420, 56).turn(-6);
+    aboard("cutlass", 520, 510, 104).turn(64);
+    aboard("compass", 570, 412, 42).lying();
+    aboard("chart", 690, 482, 74).turn(-12).lying(.6);
+    aboard("die", 822, 422, 30).turn(10);
+    aboard("drum", 746, 356, 58).turn(-10);
+    aboard("anchor", 922, 486, 96).turn(14);
+    aboard("crab", 1020, 420, 56);
+    aboard("starfish", 1128, 448, 44).turn(20).lying(1);
+    aboard("key", 786, 500, 48).turn(-4).lying();
+    aboard("mouse", 438, 536, 54);
+    aboard("eyePatch", 452, 322, 50).hanging();
+    scene.hide("trident", 1226, 406, 104).turn(14).lying(1);
+    aboard("bottle", 630, 504, 58).turn(8);
+    inFront([] { netHeap(950, 496, 80); });
+    inFront([] { wrack(700, 490, 40); });
+    inFront([] { rope({{326, 528}, {356, 538}, {388, 528}}, 7); });
+    scene.paint([] { wrack(1214, 404, 50); });
 
     scene.shadowFall = {2, 5};
-    scene.light = [] { ambience(WHITE, "#b8bce4", {640, 300}, 900); };
+    scene.light = [] { ambience(WHITE, "#a0a4d8", {640, 300}, 900); };
     scene.glow = [] {
         pool(620, -60, 320, "#fff8e0", .5);
         for (const double x : {-260, -40, 230})

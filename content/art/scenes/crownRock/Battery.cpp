@@ -45,7 +45,7 @@ void parapet() {
         VIEW.cuboid({x, 276, 104, 54}, 90, stones(WALL, 26));
         VIEW.cuboid({x - 4, 270, 112, 11}, 100, painted(tone(WALL, .15)));
     }
-    age({0, 328, WIDTH, 430}, "#583858", .3);
+    weather(rect(0, 328, WIDTH, 430), "#583858", .3);
     fill(rect(0, 326, 890, 80), linear({{0, "#482868", .2}, {1, "#482868", .5}}));
     longShadows({300, 100}, {{170, 404, 104, 330}, {345, 404, 104, 330}, {520, 404, 104, 380}, {690, 404, 104, 420}});
     puddle(410, 630, 210, "#ffd8a8");
@@ -71,7 +71,7 @@ void sentryBox() {
 
 void keep() {
     clad(Box{872, -10, 420, 450}, stones("#c8a48c", 30));
-    age({872, 0, 410, 440}, "#583848", .35);
+    weather(rect(872, 0, 410, 440), "#583848", .35);
     for (const double y : range(-10, 430, 38))
         form(rect(866, y, rnd(30, 56), 37, 4), tone(WALL, jit(.1) + .1), 3, .8);
     fill(rect(872, 0, 420, 440), linear({{0, "#ffc070", .35}, {.3, SHADE, 0}, {1, SHADE, .3}}, {1, 0}));
@@ -172,7 +172,7 @@ void guns() {
     shotPile(812, 432, 13, 4);
     put([] { greatGun("#b04038"); }, 306, 552, 1.2);
     cask(62, 560, 104, 112);
-    silks(166, 548, 100, "#8898b8");
+    spiltSilk(166, 548, 100, "#8898b8");
     ropeHeap(250, 640, 150);
 }
 
@@ -249,7 +249,7 @@ SCENE(5, 0, "The Gun Battery") {
     scene.hide("tankard", 822, 498, 44);
     scene.hide("pipe", 900, 512, 50);
 
-    scene.paint([] { silks(170, 540, 64, "#8898b8"); });
+    scene.paint([] { spiltSilk(170, 540, 64, "#8898b8"); });
     scene.paint([] { sandbags(424, 274, 34, 1); });
 
     scene.paint([] { ropeHeap(782, 274, 40); });

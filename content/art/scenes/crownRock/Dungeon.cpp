@@ -26,7 +26,7 @@ void strawHeap(double x, double y, double width) {
 void walls() {
     clad(Box{0, 0, WIDTH, 440}, stones(WALL, 33));
     paving(VIEW, 436, 66, "#849090", "#788488");
-    age({0, 0, WIDTH, HEIGHT}, "#203040", .42);
+    weather(rect(0, 0, WIDTH, HEIGHT), "#203040", .42);
     spot(940, 200, 330, 260, "#181838", .6);
     puddle(900, 706, 220, "#a8e0f0");
     stains({0, 0, WIDTH, 440}, 46, "#285848", 60, .35);
@@ -173,7 +173,7 @@ void loot() {
     cask(252, 540, 74, 72, OAK);
     strongbox(VIEW, {20, 500, 200, 100}, 130, "#806040");
     jumble(PLUNDER, 0, 70, 478, 62), jumble(PLUNDER, 130, 220, 472, 46);
-    silks(110, 508, 120, VELVET);
+    spiltSilk(110, 508, 120, VELVET);
     strawHeap(230, 640, 200);
     for (const double x : {214., 396.})
         timber({x, 640}, {x, 760}, 24, OAK);
@@ -242,7 +242,7 @@ SCENE(5, 2, "The Dungeon") {
     });
     scene.paint([] { tube("M854 226V138M906 226V138", RUST, 4); });
     scene.paint([] { strawHeap(80, 444, 50); });
-    scene.paint([] { silks(500, 496, 56, "#487888"); });
+    scene.paint([] { spiltSilk(500, 496, 56, "#487888"); });
 
     scene.light = [] {
         ambience("#a8b8cc", "#545c8c", {600, 320}, 900);

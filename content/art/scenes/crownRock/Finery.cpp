@@ -102,17 +102,7 @@ void buttoned(const Path& outline, Box box, Colour c) {
     }
 }
 
-void cushion(double x, double y, double width, Colour c) {
-    spot(x + 3, y - 2, width * .62, width * .12, SHADE, .6);
-    WITH(at(x, y, width / 100)) {
-        form("M-40 -28Q0 -36 40 -28L50 -12Q44 2 0 1Q-44 2 -50 -12Z", c, 6);
-        spot(0, -21, 26, 6, tone(c, -.6), .6);
-        tube("M-50 -12Q0 -4 50 -12", GILT, 2.4, .5);
-        form("M-50 -13l5 16h-10zM50 -13l5 16h-10z", GILT, 1, .6);
-    }
-}
-
-void silks(double x, double y, double width, Colour c) {
+void spiltSilk(double x, double y, double width, Colour c) {
     spot(x + 3, y - 2, width * .62, width * .1, SHADE, .55);
     WITH(at(x, y, width / 100),
          formed("M-50 -2Q-46 -12 -32 -13Q-24 -28 -2 -24Q20 -30 30 -16Q46 -14 50 -3Q34 4 18 0Q0 8 -18 1Q-34 5 -50 -2Z",

@@ -1,13 +1,10 @@
 #pragma once
 
 // The scenery that the scenes of Crown Rock share: the queen's old stone, and the gilding that Prigg has put on it.
-// Everyday goods come from the town across the water.
 
-#include "scenes/portTankard/Port.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::fort {
-
-using namespace port;
 
 inline constexpr Colour MARBLE = "#ece4e0", NAVY = "#2c4ca8", VELVET = "#b02040", GILT = "#eab038";
 inline constexpr Colour MAHOGANY = "#8a3c28", YEW = "#2c8044", SALT = "#bfeeff";
@@ -47,9 +44,8 @@ void swags(Box box, int count, Colour c);
 void curtain(double x, double top, double width, double height, Colour c);
 /// Buttoned upholstery within the outline, whose bounds are `box`.
 void buttoned(const Path& outline, Box box, Colour c);
-void cushion(double x, double y, double width, Colour c);
 /// Silk let fall on a surface.
-void silks(double x, double y, double width, Colour c);
+void spiltSilk(double x, double y, double width, Colour c);
 void chandelier(double x, double y, double width);
 void urn(double x, double y, double height, Colour c = MARBLE);
 void bouquet(double x, double y, double height, Colour bloom);
@@ -60,24 +56,15 @@ void bouquet(double x, double y, double height, Colour bloom);
 void strongbox(const View& view, Box front, double depth, Colour c, Colour bands = IRON);
 /// A pyramid of round shot with `rows` layers.
 void shotPile(double x, double y, double r, int rows);
-/// A burning torch in a wall bracket; the flame starts at (x, y).
-void torch(double x, double y, double scale = 1);
 /// Pikes standing between two places on the floor.
 void pikes(double left, double right, double y, double height, int count);
-
-/// A hank of rope that hangs from (x, y).
-void cordage(double x, double y, double length);
 
 // Dressing
 
 enum Stock { PANTRY, STORES, TOILETTE, DESK, PLUNDER };
 /// Nameless odds and ends, crowded together on a surface at height y.
 void jumble(Stock stock, double left, double right, double y, double height);
-/// Hides a prop on a string from a nail.
-Thing& hang(Scene& scene, const std::string& id, double x, double y, double size);
 /// The drawing with one soft shadow behind all of it. A filter.
 Draw shadowed(Draw draw, Point fall = {7, 6});
-/// Blotches and grit over the area. Two filters.
-void age(Box area, Colour c, double strength);
 
 } // namespace art::scenes::fort

@@ -100,7 +100,7 @@ void grounds() {
                    lerp(VIEW.vanishing, {x, 752}, .12)}),
              JUNGLE, .12);
     ground(poly({{590, 280}, {690, 280}, {900, 760}, {380, 760}}) + ell(640, 500, 330, 110), "#ecd4a4");
-    age({0, 290, WIDTH, 462}, "#88a030", .2);
+    weather(rect(0, 290, WIDTH, 462), "#88a030", .2);
     pebbles({500, 570, 280, 180}, 120, LIMESTONE, 3.5);
     litter({380, 560, 520, 190}, 70, PINK, 7, 4);
     longShadows({-200, -500}, {{330, 470, 80, 170}, {880, 470, 80, 170}, {60, 450, 260, 120}}, .25);
@@ -182,7 +182,7 @@ void teaTable() {
     drape({{44, 500}, {40, 560}, {32, 612}}, {{364, 500}, {368, 560}, {376, 612}}, PAINT, 11);
     form(ell(204, 498, 162, 38), WHITE, 2, .8);
     dashed(ell(204, 498, 152, 33), PINK, 3, "0.1 7");
-    bouquet(74, 500, 70, PLUM), bowlStack(328, 504, 36, 3, MARBLE), silks(140, 524, 50, PINK);
+    bouquet(74, 500, 70, PLUM), bowlStack(328, 504, 36, 3, MARBLE), spiltSilk(140, 524, 50, PINK);
     for (const double x : {200., 270.})
         WITH(at(x, 518, 1, 0, .34))
             plate({}, 27);

@@ -71,7 +71,7 @@ void room() {
             glazing({x, 236, 430, 200}, 24, BLUE);
         });
     paving(VIEW, 430, 56, "#c06c48", "#e8cca0");
-    age({0, 0, WIDTH, HEIGHT}, "#784838", .22);
+    weather(rect(0, 0, WIDTH, HEIGHT), "#784838", .22);
     stains({200, 560, 900, 170}, 12, WHITE, 60, .4);
     shadeBelow({0, 0, WIDTH, 70});
     timber({-10, 6}, {1290, 6}, 26, OAK);
@@ -184,7 +184,7 @@ void workTable() {
     jumble(PANTRY, 470, 600, 462, 52), jumble(PANTRY, 736, 800, 466, 54), jumble(PANTRY, 978, 1030, 486, 60);
     form(poly({{322, 500}, {424, 500}, {414, 530}, {300, 530}}), WOOD, 2);
     heap({216, 490, 70, 16}, 8, "#e04830"), heap({660, 506, 60, 16}, 7, CREAM);
-    silks(800, 526, 70, BLUE);
+    spiltSilk(800, 526, 70, BLUE);
     mixingBowl(420, 472, 44, "#d8a050", CREAM);
     mixingBowl(706, 468, 34, DRESSER, "#784028");
     form(rounded(ring(530, 508, 74, 17, 9, .14)), "#f4dcb0", 2, .7);

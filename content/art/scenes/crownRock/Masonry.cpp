@@ -142,16 +142,6 @@ void shotPile(double x, double y, double r, int rows) {
             ball(x + (2 * i - (rows - row - 1)) * r, y - r - row * r * 1.65, r, tone("#484c64", jit(.1)));
 }
 
-void torch(double x, double y, double scale) {
-    WITH(at(x, y, scale)) {
-        spot(0, -50, 30, 60, TAR, .4);
-        form(rect(-9, 28, 18, 30, 5), IRON, 2);
-        form("M-7 4H7L3 66H-3Z", OAK, 2);
-        blaze(0, 4, 34, 58);
-        tube("M-13 -6L-8 14H8L13 -6M0 -4V14M-11 4H11M-7 38H7", IRON, 3);
-    }
-}
-
 void pikes(double left, double right, double y, double height, int count) {
     for (const double t : steps(count - 1))
         WITH(at(lerp(left, right, t), y, 1, jit(4))) {

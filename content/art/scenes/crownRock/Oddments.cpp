@@ -139,32 +139,11 @@ void bouquet(double x, double y, double height, Colour bloom) {
     }
 }
 
-void cordage(double x, double y, double length) {
-    for (const double r : {.14, .2, .26})
-        rope({{x, y},
-              {x - length * r, y + length * .6},
-              {x, y + length * (.74 + r)},
-              {x + length * r, y + length * .6},
-              {x, y}},
-             4.5);
-    peg(x, y);
-}
-
-Thing& hang(Scene& scene, const std::string& id, double x, double y, double size) {
-    scene.paint([=] { twine({{x - 2, y + 12}, {x, y - 7}, {x + 2, y + 12}}, 1.2), peg(x, y - 7); });
-    return scene.hide(id, x, y, size).hanging();
-}
-
 Draw shadowed(Draw draw, Point fall) {
     return [=] {
         WITH(dropped(fall.x, fall.y, 6, .5))
             draw();
     };
-}
-
-void age(Box area, Colour c, double strength) {
-    grain(rect(area), c, strength, .012, .02);
-    grain(rect(area), c, strength * .5, .3);
 }
 
 } // namespace art::scenes::fort

@@ -40,7 +40,7 @@ void room() {
     moulding(0, -2, WIDTH, 24);
     paving(VIEW, 438, 48, "#b87840", "#985830");
     VIEW.rug(130, 740, 1040, 620, "#384888", VELVET);
-    age({0, 0, WIDTH, HEIGHT}, "#301838", .25);
+    weather(rect(0, 0, WIDTH, HEIGHT), "#301838", .25);
 }
 
 void wigCabinet() {
@@ -123,7 +123,7 @@ void dressingTable() {
     spot(330, 412, 60, 10, WHITE, .9);
     fill(poly({{236, 388}, {470, 388}, {440, 426}, {170, 426}}), "#88b8c8", .7, WHITE, 2);
     jumble(TOILETTE, 350, 500, 398, 44), bandbox(222, 402, 36, 18, TEAL), bandbox(292, 402, 30, 14, PLUM);
-    silks(452, 420, 52, SILK), silks(256, 404, 44, LINEN);
+    spiltSilk(452, 420, 52, SILK), spiltSilk(256, 404, 44, LINEN);
     hungCloth({290, 428}, {326, 428}, 66, NAVY, GILT);
     bandbox(62, 580, 130, 80, BLUE), bandbox(58, 510, 104, 58, SILK);
 }
@@ -162,7 +162,7 @@ void foreground() {
     tube("M300 630Q284 660 300 690M400 630Q416 660 400 690", GILT, 10);
     buttoned(rect(280, 590, 140, 50, 22), {280, 590, 140, 50}, SILK);
     wigStand(320, 608, 1.1, "#c8e8c8", 1);
-    silks(200, 660, 150, NAVY), bookPile(520, 740, 110, 5), bookPile(1040, 770, 130, 4);
+    spiltSilk(200, 660, 150, NAVY), bookPile(520, 740, 110, 5), bookPile(1040, 770, 130, 4);
     bandbox(90, 790, 190, 110, PLUM), bandbox(76, 690, 120, 60, TEAL);
     wigStand(1200, 790, 2.1, POWDER, 2);
 }

@@ -56,7 +56,7 @@ void hall() {
     for (const double x : {0., 850.})
         panelling({x, 300, 430, 108}, 5, SEA_GREEN), moulding(x, 290, 430, 12);
     paving(VIEW, 406, 44, MARBLE, "#486898");
-    age({0, 290, WIDTH, 462}, "#483878", .2);
+    weather(rect(0, 290, WIDTH, 462), "#483878", .2);
     for (const double x : {412., 868.})
         shaft({x, 420}, {x, 720}, 46, 60, WHITE, .4);
     curtain(452, 0, 84, 400, VELVET), curtain(828, 0, -84, 400, VELVET);
@@ -95,7 +95,7 @@ void dais() {
     litter({400, 520, 480, 230}, 130, PEARL, 8, 4);
     jumble(PLUNDER, 470, 540, 392, 50), jumble(PLUNDER, 750, 820, 392, 52);
     jumble(PLUNDER, 478, 546, 458, 40), jumble(PLUNDER, 740, 850, 490, 42);
-    cushion(756, 426, 60, SEA_GREEN), silks(530, 428, 60, PLUM);
+    cushion(756, 426, 60, SEA_GREEN), spiltSilk(530, 428, 60, PLUM);
 }
 
 void throne() {
@@ -193,7 +193,7 @@ void banquet() {
     swags({-20, 522, 360, 32}, 4, SEA_GREEN);
     bouquet(196, 468, 120, "#f878a8");
     jumble(PLUNDER, 20, 80, 470, 56), jumble(PLUNDER, 372, 408, 456, 44), flaskRow(232, 474, 36, 60);
-    heap({104, 496, 44, 14}, 7, ORANGE), bowlStack(226, 510, 34, 3, GILT), silks(328, 508, 44, SEA_GREEN);
+    heap({104, 496, 44, 14}, 7, ORANGE), bowlStack(226, 510, 34, 3, GILT), spiltSilk(328, 508, 44, SEA_GREEN);
     for (const double x : {60, 170, 280})
         WITH(at(x, 504, 1, 0, .3))
             plate({}, 36, GILT);

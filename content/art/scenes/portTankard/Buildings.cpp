@@ -78,63 +78,6 @@ void eavesRoof(const House& h, double half, double y) {
 
 } // namespace
 
-void clad(const Points& corners, const Material& material, double light) {
-    const auto corner = [&](int i) { return View::vec(corners[i].x, corners[i].y); };
-    WITH(View{}.seen())
-        material(quad(corner(0), corner(1), corner(2), corner(3)).litAs(light));
-}
-
-void clad(Box b, const Material& material, double light) {
-    clad({{b.x, b.bottom()}, {b.right(), b.bottom()}, {b.right(), b.y}, {b.x, b.y}}, material, light);
-}
-
-void shadeBelow(Box box, double opacity) {
-    fill(rect(box), linear({{0, SHADE, opacity}, {1, SHADE, 0}}));
-}
-
-void cobbles(Box area, Colour c, double far, double near) {
-    fill(rect(area), tone(c, -.45));
-    for (double y = area.y; y < area.bottom() + near;) {
-        const double size = lerp(far, near, (y - area.y) / area.h), h = size * lerp(.3, .44, (y - area.y) / area.h);
-        for (double x = area.x - rnd(0, size); x < area.right();) {
-            const double w = size * rnd(.75, 1.3), slant = (x - area.centre().x) / area.w * h * 1.3;
-            const double top = y + std::sin(x / 150 + y / 90) * h * .3;
-            const Colour stone = tone(mix(c, pick<Colour>({c, SAND, "#8890b8", "#c08868"}), .2), jit(.1));
-            Points corners{
-                {x + .6, top}, {x + w - .6, top}, {x + w + slant - .6, top + h - .6}, {x + slant + .6, top + h - .6}};
-            for (Point& corner : corners)
-                corner = corner + Point{jit(size * .04), jit(h * .08)};
-            fill(rounded(corners, .33), tone(stone, -.14));
-            for (Point& corner : corners)
-                corner = lerp(corner, Point{x + w * .35, top}, .2);
-            fill(rounded(corners, .4), tone(stone, .12));
-            x += w;
-        }
-        y += h;
-    }
-}
-
-void archStones(Point centre, double rx, double ry, double thickness, Colour c) {
-    const int count = static_cast<int>((rx + ry) * .9 / thickness) * 2 + 1;
-    for (int i = 0; i < count; ++i) {
-        const auto on = [&](int joint, double out) {
-            const Point unit = polar(1, 180 + 180. * joint / count);
-            return centre + Point{unit.x * (rx + out), unit.y * (ry + out)};
-        };
-        const double out = thickness * (i == count / 2 ? 1.3 : rnd(.9, 1.1));
-        form(rounded({on(i, 0), on(i, out), on(i + 1, out), on(i + 1, 0)}, .14), tone(c, jit(.14) + .1),
-             thickness > 12 ? 2.5 : 0, .6);
-    }
-}
-
-void leading(Box box, double pitch, Colour c) {
-    Path lattice;
-    for (const double x : range(box.x - box.h, box.right() + box.h, pitch))
-        lattice += path("M{} {}l{} {}M{} {}l{} {}", x, box.y, box.h * .65, box.h, x, box.y, -box.h * .65, box.h);
-    WITH(clipped(rect(box)))
-        line(lattice, c, .5 + pitch * .035, .8);
-}
-
 void casement(Box box, Colour shutters, bool lit) {
     const double bar = 1.4 + box.w * .05, leaf = box.w * .42;
     fill(rect(box), lit ? linear({"#fff0a8", "#ffa838"}) : linear({"#2c4470", "#5890b8", "#b0dcec"}, {.5, 1}));
@@ -156,20 +99,6 @@ void chimney(double x, double y, double width, double height, Colour c) {
     clad(Box{x - width / 2, y - height, width, height}, bricks(c, 3 + width * .09));
     fill(rect(x + width * .2, y - height, width * .3, height), SHADE, .3);
     form(rect(x - width * .6, y - height - 2, width * 1.2, 2 + width * .14, 1), STONE, 1, .6);
-}
-
-void smoke(Point from, Point to, double width, Colour c, double opacity) {
-    for (const double t : steps(12)) {
-        const double r = width * (.25 + t * .75);
-        spot(lerp(from, to, t) + Point{std::sin(t * 8) * r * .4, 0}, r, r * .85, c, opacity * (1 - t * .75));
-    }
-}
-
-void longShadows(Point light, const std::vector<Box>& feet, double opacity) {
-    for (const Box foot : feet) {
-        const Point from{foot.centre().x, foot.y};
-        shaft(from, from + polar(foot.h, bearing(light, from)), foot.w, foot.w * 1.5, SHADE, opacity);
-    }
 }
 
 void house(double x, double y, double scale, const House& h) {
@@ -203,20 +132,6 @@ void terrace(Point from, Point to, double size, bool lit) {
                 for (const double x : {-9, 2})
                     fill(rect(x, y, 4.5, 6.5), lit && chance(.45) ? LAMPLIGHT : Colour("#485078"));
         }
-}
-
-void farShip(Colour hull, Colour sails) {
-    line("M-84 -34L-36 -104L2 -128L40 -96L68 -30M2 -128L-20 -20M2 -128L24 -20", hull, .6);
-    for (const auto& [x, h] : Points{{-36, 104}, {2, 128}, {40, 96}}) {
-        line(path("M{} -14V{}", x, -h), hull, 2);
-        for (const auto& [top, half] : Points{{.9, 11}, {.6, 17}})
-            fill(path("M{} {}h{}q-5 {} 2 {}q{} -6 {} 0q-8 {} -2 {}z", x - half, -h * top, half * 2, h * .15, h * .29,
-                      -half, -half * 2, -h * .15, -h * .29),
-                 linear({sails, tone(sails, -.25)}, {1, .4}), 1, tone(sails, -.45), .5);
-    }
-    fill("M-88 -36L-56 -20H36V-30H70Q68 -10 58 0H-44Q-58 -8 -62 -20Z", hull);
-    dashed("M-48 -12H60", sails, 3, "7 4", .6, BUTT);
-    spot(4, 5, 66, 6, hull, .5);
 }
 
 } // namespace art::scenes::port

@@ -21,7 +21,7 @@ void night() {
     farLand({960, 196, 340, 68}, "#304890", "#6898d0");
     ocean({0, 262, WIDTH, 490}, "#1c48a0", "#20c8c0", MOONLIGHT);
     glitter({400, 264, 190, 190}, SUN);
-    put([] { port::farShip("#283878", "#a8c0f0"); }, 436, 268, .3);
+    put([] { farShip("#283878", "#a8c0f0"); }, 436, 268, .3);
 }
 
 void lugSail(Point throat, Point peak, Point clew, Point tack) {
@@ -68,7 +68,7 @@ void rigging() {
         twine({{x, 44}, {x + (x - 854) * 1.6, 330}}, 1.6);
     for (const double y : range(90, 320, 17))
         line(path("M{} {}h{}", 846 - (y - 44) * .045, y, 16 + (y - 44) * .09), HEMP, 1.2);
-    port::pennants({{924, 56}, {1010, 150}, {1074, 230}}, 15);
+    pennants({{924, 56}, {1010, 150}, {1074, 230}}, 15);
     for (const double x : {640, 664, 752, 770})
         twine({{x + (704 - x) * .3, 240}, {x, 320}}, 1.4);
     hungCloth({520, 222}, {540, 204}, 30, LINEN, BLUE);
@@ -185,6 +185,7 @@ void skiff() {
     oddments(488, 478, 54, 44);
     carpetRoll({690, 490}, {660, 436}, 17, PLUM);
     cask(566, 496, 50, 58);
+    bale({596, 446, 56, 40});
 }
 
 void skiffSide() {
@@ -194,13 +195,38 @@ void skiffSide() {
     tube("M450 446Q540 498 708 488L712 470", PINE, 5.5);
 }
 
+/// Staging against the cliff, where the goods wait for the ponies.
+void staging() {
+    for (const auto& [x, y, width] : Rows<double, double, double>{{-10, 196, 160}, {270, 290, 150}}) {
+        timber({x + width - 14, y + 8}, {x + width - 70, y + 70}, 10);
+        VIEW.cuboid({x, y, width, 11}, 50, planks(PINE, 12, 200));
+    }
+    cask(26, 195, 48, 60);
+    oddments(112, 195, 36, 44);
+    netting({{6, 208}, {110, 208}, {96, 250}, {14, 256}}, 13, HEMP, 10);
+    teaChest(VIEW, {346, 244, 66, 45}, 40, "#b85040", "RUM");
+    oddments(276, 289, 26, 40);
+    ladder({306, 446}, {298, 300}, 30, PINE);
+    spar({270, 166}, {452, 150}, 11);
+    spar({332, 220}, {398, 156}, 8);
+    spar({336, 246}, {336, 160}, 11);
+    twine({{440, 152}, {440, 196}});
+    bale({414, 196, 54, 36});
+    lamp(400, 158, 34);
+    oddments(134, 420, 34, 76);
+    for (const Point p : Points{{150, 476}, {204, 480}})
+        tun(p, 27);
+    grainSack(446, 492, 66, 8);
+    netHeap(450, 536, 110);
+}
+
 void campfire() {
     spot(420, 640, 190, 66, ORANGE, .55);
     rubble({366, 632, 110, 12}, CLIFF, 13);
     spar({376, 654}, {446, 630}, 13, DARK_OAK);
     spar({466, 654}, {396, 630}, 13, DARK_OAK);
     blaze(420, 646, 62, 74);
-    port::coals({386, 642, 70, 12}, 24, 5, true);
+    coals({386, 642, 70, 12}, 24, 5, true);
     rubble({360, 660, 124, 12}, CLIFF, 14);
     spot(580, 704, 110, 16, SHADE, .6);
     spar({500, 706}, {670, 664}, 32, "#c0a088");
@@ -211,7 +237,7 @@ void campfire() {
 void cargo() {
     teaChest(VIEW, {40, 470, 96, 72}, 70, "#38806c", "TEA");
 
-    cask(376, 512, 62, 70);
+    cask(376, 520, 70, 80);
     bale({272, 486, 70, 48});
     silks(246, 530, 46, 40);
     carpetRoll({150, 520}, {236, 566}, 22, "#b83850");
@@ -219,6 +245,10 @@ void cargo() {
     grainSack(222, 636, 84, -8);
     cask(60, 680, 104, 116, OAK);
     pillars({{30, 670}, {130, 700}, {230, 730}}, 110, 800, tone(CLIFF, -.2));
+    teaChest(VIEW, {700, 606, 120, 84}, 80, "#3868a8", "SILK");
+    silks(744, 600, 70, 40);
+    lobsterPot(850, 664, 1);
+    grainSack(300, 690, 96, 10);
     rubble({740, 690, 240, 80}, CLIFF, 30);
     for (const Point p : Points{{300, 756}, {716, 756}, {180, 720}})
         seaweed(p.x, p.y, 84, "#389880", 9);
@@ -241,8 +271,11 @@ void jetty() {
     spar({1270, 272}, {1108, 256}, 12);
     spar({1228, 340}, {1164, 262}, 9);
     lashing({1228, 270}, 18);
+    bale({940, 428, 72, 48});
+    marker(1254, 496, 90, RED, -12);
     VIEW.crate({1120, 424, 84, 68}, 60);
     cask(1068, 490, 54, 60, OAK);
+    lobsterPot(900, 486, .62);
     spar({842, 566}, {836, 446}, 22, OAK);
     oddments(1186, 424, 34, 40);
     ropeHeap(930, 516, 56);
@@ -261,61 +294,63 @@ void jetty() {
 }
 
 SCENE(3, 0, "Moonlit Cove") {
-    for (const auto part : {night, rigging, deck, cliffs, hull, beach, jetty, skiff, campfire, cargo})
+    for (const auto part : {night, rigging, deck, cliffs, hull, beach, staging, jetty, skiff, campfire, cargo})
         scene.paint(part);
 
-    scene.hide("nest", 42, 82, 46);
-    scene.hide("owl", 174, 94, 52);
-    scene.hide("spyglass", 104, 132, 58).turn(-10);
-    scene.hide("skull", 236, 150, 34).turn(10);
-    scene.hide("raven", 324, 152, 50);
-    scene.hide("lizard", 132, 170, 50).turn(60).hanging();
-    scene.hide("bottle", 294, 236, 46).turn(8);
-    scene.hide("blunderbuss", 196, 260, 84).turn(-4);
-    scene.hide("strawHat", 74, 296, 48).turn(-8);
-    scene.hide("conch", 26, 376, 42);
-    hang(scene, "horseshoe", 268, 304, 30).turn(176);
-    scene.hide("shovel", 112, 448, 92).turn(10);
-    scene.hide("cat", 188, 424, 54);
-    scene.hide("jug", 334, 362, 42);
-    scene.hide("frog", 400, 343, 36);
-    scene.hide("pineapple", 70, 466, 52).turn(-12);
-    scene.hide("key", 196, 508, 40).turn(24).lying();
-    scene.hide("slingshot", 1064, 436, 40).turn(-24);
-    scene.hide("die", 304, 486, 24).turn(14);
-    scene.hide("compass", 378, 450, 34).lying(.8);
-    scene.hide("crab", 442, 530, 44);
-    scene.hide("bat", 560, 112, 46).turn(-14).afloat();
-    scene.hide("seagull", 488, 275, 42).flip();
-    dangle(scene, "sock", 566, 174, 180, 40);
-    scene.hide("anchor", 612, 334, 58).turn(8).hanging();
-    scene.hide("teapot", 668, 291, 42);
-    scene.hide("starfish", 762, 350, 36).turn(20).hanging();
-    scene.hide("concertina", 802, 298, 48).turn(5);
-    scene.hide("monkey", 852, 130, 56).dangling();
-    scene.hide("boomerang", 742, 52, 48).turn(-28).hanging();
-    scene.hide("lifebuoy", 934, 340, 48).hanging();
-    scene.hide("bananas", 1000, 262, 42).turn(-6);
-    scene.hide("snail", 1212, 98, 34).flip();
-    scene.hide("hourglass", 1164, 190, 38).turn(-12);
-    dangle(scene, "fish", 1126, 258, 272, 50);
-    scene.hide("dynamite", 1152, 422, 50).turn(-6);
-    scene.hide("boot", 1196, 514, 46).turn(-8);
-    scene.hide("lobster", 994, 516, 54).turn(-10).lying(.85);
-    scene.hide("octopus", 776, 506, 50).afloat();
-    scene.hide("umbrella", 632, 500, 72).turn(24);
+    scene.hide("nest", 42, 84, 56);
+    scene.hide("owl", 174, 96, 64);
+    scene.hide("spyglass", 84, 195, 70).turn(-28);
+    scene.hide("skull", 236, 152, 44).turn(10);
+    scene.hide("raven", 314, 160, 60);
+    scene.hide("lizard", 186, 160, 58).turn(60).hanging();
+    scene.hide("bottle", 322, 289, 56).turn(8);
+    scene.hide("blunderbuss", 196, 262, 98).turn(-4);
+    scene.hide("strawHat", 70, 298, 60).turn(-8);
+    scene.hide("conch", 34, 378, 52);
+    hang(scene, "horseshoe", 266, 304, 36).turn(176);
+    scene.hide("shovel", 112, 440, 100).turn(8);
+    scene.hide("cat", 196, 428, 68);
+    scene.hide("jug", 342, 364, 52);
+    scene.hide("frog", 404, 345, 44);
+    scene.hide("pineapple", 62, 468, 66).turn(-12);
+    scene.hide("key", 180, 522, 50).turn(24).lying();
+    scene.hide("slingshot", 1066, 436, 50).turn(-24);
+    scene.hide("die", 304, 488, 30).turn(14);
+    scene.hide("compass", 378, 450, 44).lying(.8);
+    scene.hide("crab", 452, 528, 56);
+    scene.hide("bat", 540, 116, 58).turn(-14).afloat();
+    scene.hide("seagull", 488, 275, 50).flip();
+    dangle(scene, "sock", 572, 168, 174, 50);
+    scene.hide("anchor", 612, 330, 68).turn(8).hanging();
+    scene.hide("teapot", 668, 291, 52);
+    scene.hide("starfish", 762, 346, 44).turn(20).hanging();
+    scene.hide("concertina", 802, 300, 58).turn(5);
+    scene.hide("monkey", 852, 126, 70).dangling();
+    scene.hide("boomerang", 742, 48, 58).turn(-28).hanging();
+    scene.hide("lifebuoy", 936, 338, 56).hanging();
+    scene.hide("bananas", 1004, 262, 52).turn(-6);
+    scene.hide("snail", 1212, 98, 44).flip();
+    scene.hide("hourglass", 1164, 190, 48).turn(-12);
+    dangle(scene, "fish", 1126, 258, 270, 64);
+    scene.hide("dynamite", 1154, 422, 60).turn(-6);
+    scene.hide("boot", 1196, 514, 58).turn(-8);
+    scene.hide("lobster", 992, 518, 68).turn(-10).lying(.85);
+    scene.hide("octopus", 776, 508, 64).afloat();
+    scene.hide("umbrella", 636, 500, 84).turn(24);
+    scene.paint([] { wrack(432, 530, 40); });
     scene.paint(skiffSide);
     scene.paint([] { surf({{752, 504}, {776, 507}, {802, 503}}, 3, "#c8fff8"); });
-    scene.paint([] { tuft(222, 154, "#58b888", 15), tuft(304, 240, "#58b888", 17); });
+    scene.paint([] { tuft(222, 154, "#58b888", 15), tuft(62, 88, "#58b888", 15); });
     scene.paint([] { tuft(412, 347, "#58b888", 15), tuft(320, 366, "#58b888", 16); });
-    scene.paint([] { creeper({146, 150, 16, 80}, 2, "#48a878"); });
-    scene.paint([] { pebbles({186, 508, 34, 4}, 3, CLIFF, 5); });
+    scene.paint([] { creeper({198, 140, 16, 80}, 2, "#48a878"); });
+    scene.paint([] { pebbles({170, 522, 34, 4}, 3, CLIFF, 5); });
 
     scene.light = [] {
-        ambience("#b0c0fc", "#7078c8", {620, 260}, 900);
+        ambience("#c8d4ff", "#8088d4", {620, 260}, 900);
         pool(486, 110, 260, WHITE);
         pool(200, 400, 250, "#ffe4b8");
-        pool(160, 130, 220, "#e0e8ff", .7);
+        pool(130, 150, 240, "#f0f0ff", .8);
+        pool(360, 230, 170, "#ffe8c8");
         pool(1200, 160, 150, "#e0e8ff", .7);
         pool(1040, 320, 220, "#ffe8c8", .8);
         pool(1120, 470, 180, "#f0e8e8", .6);
@@ -323,6 +358,7 @@ SCENE(3, 0, "Moonlit Cove") {
     };
     scene.glow = [] {
         pool(196, 320, 110, ORANGE, .4);
+        pool(400, 180, 70, ORANGE, .45);
         pool(1084, 256, 70, ORANGE, .5);
         pool(420, 616, 120, "#ff6818", .4);
         motes({390, 520, 70, 80}, 14, LAMPLIGHT);

@@ -148,7 +148,7 @@ void piers() {
         creeper({x - 40, 128, 30, 120}, 4, IVY);
     }
     creeper({0, -4, 400, 64}, 26, IVY);
-    torch(800, 236);
+    torch(800, 205, .75);
 }
 
 /// The admiral in painted stone, asleep with his hands on his stomach.

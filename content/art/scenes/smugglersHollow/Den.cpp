@@ -27,13 +27,13 @@ void cave() {
             [=] {
                 fill(rect(canvas), linear({"#48a0c8", "#f8d090"}));
                 fill(rect(1020, 186, 120, 40), PAINTWORK);
-                put([] { port::farShip(DARK_OAK, LINEN); }, 1080, 192, .66, -6);
+                put([] { farShip(DARK_OAK, LINEN); }, 1080, 192, .66, -6);
             },
             GOLD, 12);
     VIEW.shelf(1160, 214, 130, 40, WOOD);
     silks(1250, 213, 60, 44);
-    torch(312, 220);
-    torch(970, 220);
+    torch(312, 189, .75);
+    torch(970, 189, .75);
 }
 
 void stern() {
@@ -47,7 +47,7 @@ void stern() {
             archway(pane),
             [=] {
                 fill(rect(pane), radial({SUN, "#f08830"}, {.5, .7}, .7));
-                port::leading(pane, 15, OAK);
+                leading(pane, 15, OAK);
             },
             GOLD, 6);
     }
@@ -110,8 +110,8 @@ void dunes() {
     put([] { props::shutChest(PAINTWORK, GOLD); }, 180, 350, 1.05, 9);
     carpetRoll({1210, 330}, {1186, 236}, 24, VELVET);
     carpetRoll({110, 300}, {126, 208}, 22, BLUE);
-    port::plate({246, 296}, 24, BLUE);
-    port::plate({1084, 300}, 22, RED);
+    plate({246, 296}, 24, BLUE);
+    plate({1084, 300}, 22, RED);
     cask(1130, 390, 84, 100, OAK);
     teaChest(VIEW, {900, 356, 100, 74}, 60, "#683888", "MINE");
     hoard({{-20, 380}, {100, 340}, {240, 356}, {360, 430}, {470, 500}}, 520);
@@ -126,7 +126,7 @@ void feast() {
     VIEW.table({30, 482, 310, 130}, 130, OAK);
     hungCloth({110, 478}, {260, 478}, 74, "#3858b0", GOLD);
     flaskRow(104, 452, 40, 50);
-    port::plate({280, 432}, 18, TEAL);
+    plate({280, 432}, 18, TEAL);
     candles(196, 458, 3, 34);
     teaChest(VIEW, {960, 510, 150, 90}, 90, PAINTWORK, "ALSO MINE");
     cushion(870, 540, 96, TEAL);

@@ -272,10 +272,10 @@ PROP(trophy, "Trophy") {
 }
 
 PROP(funnel, "Funnel") {
-    hoop(37, -28, 7, port::COPPER, 3);
-    shiny("M-34 -36H34L6 6L3 40L-4 44L-6 6Z", port::COPPER);
-    form(ell(0, -36, 34, 9), tone(port::COPPER, -.4), 0);
-    line(ell(0, -36, 34, 9), tone(port::COPPER, .5), 2.5);
+    hoop(37, -28, 7, COPPER, 3);
+    shiny("M-34 -36H34L6 6L3 40L-4 44L-6 6Z", COPPER);
+    form(ell(0, -36, 34, 9), tone(COPPER, -.4), 0);
+    line(ell(0, -36, 34, 9), tone(COPPER, .5), 2.5);
 }
 
 PROP(slingshot, "Slingshot") {

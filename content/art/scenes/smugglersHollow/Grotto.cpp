@@ -135,7 +135,10 @@ void camp() {
     twine({{1160, 352}, {1060, 384}, {934, 350}});
     hungCloth({1010, 375}, {1046, 383}, 40, RED, LINEN);
     VIEW.crate({976, 452, 70, 48}, 50);
-    oddments(930, 470, 44, 44);
+    oddments(926, 476, 48, 64);
+    grainSack(1074, 476, 62, 6);
+    tun({1254, 480}, 28);
+    bookPile(1176, 528, 48, 3);
     carpetRoll({1130, 500}, {1190, 490}, 20, TEAL);
     ropeHeap(1030, 528, 44);
     papers({1070, 474, 50, 14}, 3);
@@ -146,11 +149,46 @@ void camp() {
              tone(WOOD, jit(.2)));
     rope({{630, 472}, {600, 538}}, 4);
     rope({{780, 470}, {790, 534}}, 4);
-    oddments(626, 486, 84, 38);
+    oddments(626, 486, 84, 56);
+    cask(766, 484, 46, 56);
+    netHeap(636, 526, 70, HEMP);
     spar({724, 496}, {730, 396}, 7, PINE);
     form("M731 400Q760 396 786 412Q758 420 730 428Z", RED, 2);
     rope({{790, 500}, {850, 516}, {910, 496}}, 3);
     line("M560 540Q700 556 826 534", "#c8ffff", 2, .6);
+}
+
+/// The survey has turned into a quarry: ladders, a hoist and the first loads.
+void workings() {
+    const auto load = [](Colour c) { return [c] { druse({-18, -46}, 56, c, -18), druse({18, -46}, 50, c, 20); }; };
+    ladder({176, 350}, {160, 176}, 30, PINE);
+    ladder({1250, 316}, {1214, 180}, 30, PINE);
+    VIEW.crate({104, 136, 50, 38}, 40);
+    oddments(96, 262, 28, 40);
+    hamper(84, 380, 58, load(AQUA));
+    teaChest(VIEW, {112, 436, 80, 52}, 50, "#38806c", "ORE");
+    hamper(326, 494, 64, load(GOLD));
+    cushion(244, 526, 84, "#287878");
+    cask(1136, 186, 40, 50);
+    oddments(1014, 190, 34, 40);
+    bale({996, 280, 58, 38});
+    oddments(1150, 312, 34, 44);
+    candles(1110, 322, 3, 26);
+
+    lashing({366, 196}, 44, 90, 2);
+    lashing({916, 140}, 46, 90, 2);
+    rope({{372, 196}, {470, 226}, {560, 222}, {760, 196}, {914, 140}}, 3);
+    for (const auto& [x, y] : Points{{516, 226}, {840, 170}}) {
+        twine({{x, y}, {x - 24, y + 58}}, 1.4);
+        twine({{x, y}, {x + 24, y + 58}}, 1.4);
+        WITH(clipped(rect(x - 34, y, 68, 88)))
+            hamper(x, y + 84, 50, load(GUINEA));
+    }
+    VIEW.cuboid({400, 486, 190, 9}, 110, planks(OAK, 12, 200), boards(PINE, 18));
+    for (const double x : {490, 580})
+        spar({x, 520}, {x, 470}, 10, OAK), ripples(x, 521, 22, "#c8ffff");
+    oddments(440, 476, 44, 44);
+    hamper(566, 478, 50, load(ROSE_QUARTZ));
 }
 
 void glowWorms() {
@@ -170,64 +208,66 @@ void foreground() {
     druse({330, 770}, 110, AQUA, 24);
     druse({1170, 764}, 200, ROSE_QUARTZ, -16);
     toadstools(960, 756, 100, "#90f070");
-    for (const Point p : Points{{520, 630}, {780, 660}, {640, 710}})
-        for (const double r : {16, 34, 56})
-            line(ell(p, r, r * .22), "#c8ffff", 1.4, 10 / r);
+    rubble({500, 690, 300, 50}, FLOWSTONE, 24);
+    druse({600, 706}, 120, GOLD, -14);
+    druse({690, 710}, 90, AQUA, 18);
+    toadstools(760, 724, 60, ORANGE);
+    ripples(650, 744, 300, "#c8ffff");
 }
 
 SCENE(3, 3, "Crystal Grotto") {
-    for (const auto part : {depths, walls, glowWorms, heart, terraces, camp, foreground})
+    for (const auto part : {depths, walls, glowWorms, heart, terraces, workings, camp, foreground})
         scene.paint(part);
 
-    scene.hide("harp", 66, 180, 62).turn(-6);
-    scene.hide("snail", 172, 180, 36);
-    scene.hide("crystalBall", 288, 142, 44);
-    scene.hide("fossil", 52, 226, 36).tint(FLOWSTONE, .25).hanging();
-    scene.hide("goblet", 136, 268, 42).turn(-10);
-    scene.hide("frog", 270, 270, 34).flip();
-    scene.hide("lizard", 366, 290, 54).turn(70).hanging();
-    scene.hide("conch", 120, 378, 44);
-    scene.hide("duck", 196, 372, 38).afloat();
-    scene.hide("ring", 296, 376, 28).turn(20);
-    scene.hide("trident", 84, 496, 92).turn(14);
-    scene.hide("turtleShell", 160, 510, 50);
-    scene.hide("pearls", 244, 520, 50).turn(-6);
-    scene.hide("starfish", 322, 510, 38).turn(20).lying(.8);
-    scene.hide("oyster", 464, 530, 40);
-    scene.hide("bat", 500, 166, 48).turn(12).afloat();
-    scene.hide("butterfly", 722, 228, 34).turn(24).hue(170).afloat();
-    scene.hide("dragonfly", 458, 270, 44).turn(-30).afloat();
-    scene.paint([] { line("M424 90V170", WHITE, .8, .7); });
-    scene.hide("spider", 424, 160, 36).dangling();
-    scene.hide("crown", 522, 386, 42).turn(-12);
-    scene.hide("dagger", 766, 388, 54).turn(-150);
-    scene.hide("skull", 644, 400, 34).turn(8);
-    scene.hide("crab", 840, 402, 42);
-    scene.hide("jellyfish", 440, 466, 42).turn(-10).afloat();
-    scene.hide("bottle", 540, 486, 46).turn(56).afloat();
-    scene.hide("oar", 666, 520, 88).turn(72).lying(.8);
-    scene.hide("lantern", 764, 510, 52);
-    scene.hide("perfume", 996, 194, 40).turn(-10);
-    scene.hide("hourglass", 1176, 194, 42).turn(10);
-    scene.hide("key", 1118, 194, 36).turn(14).lying(.8);
-    scene.hide("scorpion", 916, 240, 44).turn(-70).hanging();
-    scene.hide("magicLamp", 1050, 326, 54);
-    scene.hide("snake", 1200, 324, 50).flip();
-    scene.hide("sock", 974, 364, 40).dangling();
-    scene.hide("sextant", 1012, 450, 44).turn(8);
-    scene.hide("teddyBear", 1160, 468, 46);
-    scene.hide("fryingPan", 1084, 520, 56).turn(-10).lying(.75);
-    scene.hide("pickaxe", 1236, 522, 66).turn(30);
-    scene.hide("magnifier", 962, 530, 42).turn(20).lying(.75);
-    scene.paint([] { line(ell(540, 482, 26, 5), "#c8ffff", 1.6, .7); });
+    scene.hide("harp", 66, 180, 76).turn(-6);
+    scene.hide("snail", 130, 136, 46);
+    scene.hide("crystalBall", 288, 142, 54);
+    scene.hide("fossil", 52, 222, 46).tint(FLOWSTONE, .2).hanging();
+    scene.hide("goblet", 136, 270, 52).turn(-10);
+    scene.hide("frog", 274, 272, 44).flip();
+    scene.hide("lizard", 366, 280, 66).turn(70).hanging();
+    scene.hide("conch", 132, 380, 54);
+    scene.hide("duck", 204, 372, 50).afloat();
+    scene.hide("ring", 298, 376, 34).turn(20);
+    scene.hide("trident", 80, 504, 106).turn(14);
+    scene.hide("turtleShell", 160, 516, 62);
+    scene.hide("pearls", 244, 516, 60).turn(-6);
+    scene.hide("starfish", 334, 520, 48).turn(20).lying(.9);
+    scene.hide("oyster", 446, 532, 48);
+    scene.hide("bat", 510, 156, 60).turn(12).afloat();
+    scene.hide("butterfly", 722, 270, 42).turn(24).hue(170).afloat();
+    scene.hide("dragonfly", 444, 310, 54).turn(-30).afloat();
+    scene.paint([] { line("M424 90V150", WHITE, .8, .7); });
+    scene.hide("spider", 424, 140, 46).dangling();
+    scene.hide("crown", 522, 388, 52).turn(-12);
+    scene.hide("dagger", 766, 390, 64).turn(-150);
+    scene.hide("skull", 644, 402, 44).turn(8);
+    scene.hide("crab", 846, 402, 52);
+    scene.hide("jellyfish", 848, 476, 52).turn(-10).afloat();
+    scene.hide("bottle", 508, 480, 56).turn(8);
+    scene.hide("oar", 666, 526, 104).turn(72).lying(.8);
+    scene.hide("lantern", 770, 520, 62);
+    scene.hide("perfume", 990, 194, 50).turn(-10);
+    scene.hide("hourglass", 1180, 196, 52).turn(10);
+    scene.hide("key", 1104, 198, 46).turn(14).lying(.8);
+    scene.hide("scorpion", 916, 236, 56).turn(-70).hanging();
+    scene.hide("magicLamp", 1072, 328, 66);
+    scene.hide("snake", 1206, 326, 60).flip();
+    scene.hide("sock", 974, 362, 46).dangling();
+    scene.hide("sextant", 1026, 452, 52).turn(8);
+    scene.hide("teddyBear", 1160, 468, 58);
+    scene.hide("fryingPan", 1092, 524, 68).turn(-10).lying(.75);
+    scene.hide("pickaxe", 1232, 530, 76).turn(30);
+    scene.hide("magnifier", 962, 528, 54).turn(20).lying(.75);
+    scene.paint([] { ripples(848, 472, 44, "#c8ffff"); });
     scene.paint([] { shards({276, 144, 36, 2}, 3, 16, AMETHYST); });
     scene.paint([] { shards({620, 402, 50, 3}, 4, 16, AQUA); });
     scene.paint([] { shards({500, 388, 44, 3}, 3, 15, ROSE_QUARTZ); });
     scene.paint([] { moss({1176, 322, 50, 6}, 22, "#48c8a0"); });
-    scene.paint([] { moss({134, 508, 56, 6}, 22, "#48c8a0"); });
+    scene.paint([] { moss({134, 514, 56, 6}, 22, "#48c8a0"); });
 
     scene.light = [] {
-        ambience("#e0d8ff", "#8070c0", {640, 300}, 900);
+        ambience("#f0e8ff", "#9080d0", {640, 300}, 900);
         pool(640, 280, 330, "#e8ffff");
         pool(1130, 440, 210, "#fff0d0");
         pool(170, 330, 250, "#ffe0ff", .7);
@@ -241,6 +281,7 @@ SCENE(3, 3, "Crystal Grotto") {
         for (const double angle : {200, 235, 305, 340})
             shaft({640, 280}, Point{640, 280} + polar(480, angle), 30, 150, AQUA, .14);
         pool(1160, 430, 90, ORANGE, .35);
+        pool(1110, 296, 70, ORANGE, .45);
         motes({0, 0, WIDTH, 700}, 110, "#c8ffff", 1.7);
     };
     scene.thumbnail = {390, 30, 500};

@@ -243,4 +243,23 @@ void creeper(Box area, int strands, Colour c) {
     }
 }
 
+void banner(double x, double y, double width, double length, Colour c) {
+    const double r = width / 2;
+    const Path cloth = path("M{} 0H{}q3 {} 0 {}l{} {}l{} {}q3 {} 0 {}Z", -r, r, length / 2, length, -r, -r * .7, -r,
+                            r * .7, -length / 2, -length);
+    WITH(at(x + 6, y + 6))
+        fill(cloth, SHADE, .35);
+    WITH(at(x, y)) {
+        WITH(formed(cloth, c, 4)) {
+            line(cloth, GOLD, 11);
+            line(cloth, tone(c, -.3), 5);
+            for (const double down : range(r * .7, length - r, r * .9))
+                fill(poly(star(0, down, r * .36, r * .16, 4)), GOLD, .75);
+            for (const double k : {-.45, .4})
+                fill(lens({r * k, -10}, {r * k * 1.3, length}, r * .35), SHADE, .22);
+        }
+        tube(path("M{} 0H{}", -r - 6, r + 6), BRASS, 4);
+    }
+}
+
 } // namespace art::scenes::hollow

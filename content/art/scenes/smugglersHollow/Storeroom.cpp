@@ -117,7 +117,7 @@ void racks() {
     silks(1156, 326, 80, 66);
     bookRow(1116, 424, 160, 62);
     for (const double x : {884, 1150, 630})
-        port::herbs(x, 60, 52, pick<Colour>({"#b88038", "#a06830"}));
+        herbs(x, 60, 52, pick<Colour>({"#b88038", "#a06830"}));
 }
 
 void tallyDesk() {

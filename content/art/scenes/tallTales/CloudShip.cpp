@@ -71,7 +71,7 @@ void tackle() {
     tube(segment(aboard(166, -34), rodTip), OAK, 2.4, .5);
     line(path("M{} {}V404", rodTip.x, rodTip.y), NAVY, .9);
     chain(aboard(150, 30), {456, 452}, 7, IRON);
-    cay::ladder({166, 476}, aboard(-136, 4), 18, HEMP);
+    ladder({166, 476}, aboard(-136, 4), 18, HEMP);
     line(segment(aboard(266, -76), {590, 196}) + segment(aboard(266, -76), {606, 250}), OAK, 1.1);
     line(segment(aboard(-200, -64), {103, 106}), OAK, 1);
     bunting({aboard(-130, -192), aboard(-64, -214), aboard(0, -268)}, 11);

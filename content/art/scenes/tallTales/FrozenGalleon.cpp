@@ -136,9 +136,9 @@ void packIce() {
     gleam("M258 520H290M266 527H304M340 532H366", 1.5);
     for (const Point p : Points{{24, 562}, {612, 560}})
         put([] { crystals(rnd(26, 44), ICE); }, p.x, p.y);
-    cay::lumber(props::barrel, 556, 540, 40, 14);
+    lumber(props::barrel, 556, 540, 40, 14);
     snowdrift(556, 544, 34, 10);
-    cay::lumber(props::crate, 386, 494, 38, -8);
+    lumber(props::crate, 386, 494, 38, -8);
     snowdrift(386, 498, 32, 8);
     for (const double t : steps(16))
         fill(ell(220 + t * 260, 556 - std::sin(t * 3) * 8 + int(t * 16) % 2 * 7, 4, 1.8), DRIFT_SHADE);

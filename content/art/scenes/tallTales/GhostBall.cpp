@@ -32,7 +32,7 @@ void tatteredSail(Point a, Point b, double drop) {
 }
 
 void quarterdeck() {
-    cover({{96, 392}, {544, 392}, {536, 284}, {104, 284}}, planks(TIMBER, 14, 150), -.1);
+    clad({{96, 392}, {544, 392}, {536, 284}, {104, 284}}, planks(TIMBER, 14, 150), -.1);
     fill(rect(104, 284, 432, 40), linear({{0, SHADE, .6}, {1, SHADE, 0}}));
     for (const double x : {106, 264, 376, 534})
         timber({x, 392}, {x, 284}, 11, tone(TIMBER, .15));
@@ -51,14 +51,14 @@ void quarterdeck() {
 
 void deck() {
     for (const double x : range(-340, 340, 20))
-        cover({{320 + x, 390}, {320 + x * 3.4, 760}, {320 + (x + 20) * 3.4, 760}, {340 + x, 390}},
-              planks(tone(DECK, jit(.1)), 200, 190));
+        clad({{320 + x, 390}, {320 + x * 3.4, 760}, {320 + (x + 20) * 3.4, 760}, {340 + x, 390}},
+             planks(tone(DECK, jit(.1)), 200, 190));
     grain(rect(0, 390, HALF, 362), NAVY, .25, .12, .012);
     fill(rect(0, 390, HALF, 60), linear({{0, SHADE, .55}, {1, SHADE, 0}}));
     stains({0, 400, HALF, 350}, 30, "#38a888", 50, .25);
     for (const double side : {-1, 1})
         WITH(at(320, 0), mirrored(side)) {
-            cover({{-340, 470}, {-216, 392}, {-216, 352}, {-340, 396}}, planks(TIMBER, 14, 200), -.2);
+            clad({{-340, 470}, {-216, 392}, {-216, 352}, {-340, 396}}, planks(TIMBER, 14, 200), -.2);
             tube("M-340 396L-216 352", tone(TIMBER, .2), 8);
             shrouds({-300, -120}, {-330, 390}, {-262, 366}, "#202850");
         }
@@ -71,8 +71,8 @@ void rigging() {
         lashing({77 - (y - 200) * .03, y}, 26);
     tatteredSail({-10, 30}, {290, 16}, 120);
     tatteredSail({650, 14}, {540, 22}, 70);
-    cay::hangingWeed({{550, 366}, {630, 394}}, 30, "#388878");
-    cay::hangingWeed({{4, 394}, {44, 380}}, 30, "#388878");
+    hangingWeed({{550, 366}, {630, 394}}, 30, "#388878");
+    hangingWeed({{4, 394}, {44, 380}}, 30, "#388878");
     cobweb({88, 210}, 44, 0);
     for (const double x : range(108, 520, 106)) {
         drape({{x, 288}, {x + 53, 290}, {x + 106, 288}}, {{x, 291}, {x + 53, 306}, {x + 106, 291}}, "#b85890", 2);
@@ -137,12 +137,12 @@ void foreground() {
             spot(x + jit(30), y + jit(30), 110, 22, "#b0ffe8", .2);
     litter({60, 520, 520, 200}, 60, "#d880b8", 6, 3);
     WITH(tinted(NAVY, .3)) {
-        cay::lumber(props::cannon, 480, 630, 124);
-        cay::lumber(props::coil, 384, 628, 60);
-        cay::lumber(props::chest, 84, 630, 84);
+        lumber(props::cannon, 480, 630, 124);
+        lumber(props::coil, 384, 628, 60);
+        lumber(props::chest, 84, 630, 84);
     }
     for (const auto& [x, y] : Points{{176, 612}, {204, 626}, {590, 590}, {18, 600}})
-        spot(x, y - 26, 30, 30, GOLD, .3), cay::lumber(props::candle, x, y, 38);
+        spot(x, y - 26, 30, 30, GOLD, .3), lumber(props::candle, x, y, 38);
     spot(286, 616, 34, 8, SHADE, .6);
     prop("boot", 272, 616, 36, -12);
     prop("boot", 304, 600, 36, 34);

@@ -68,7 +68,7 @@ void raft() {
                                                                                   {"teacup", 208, 478, 26},
                                                                                   {"bananas", 424, 480, 26},
                                                                                   {"goblet", 484, 448, 26}})
-        cay::lumber(drawingOf(id), x, y, size);
+        lumber(drawingOf(id), x, y, size);
     prop("spoon", 316, 482, 38, 80);
     for (const double side : {-1, 1})
         tentacle({{320 + side * 100, 604},

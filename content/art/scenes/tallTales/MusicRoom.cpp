@@ -9,7 +9,7 @@ constexpr View VIEW{{320, 210}};
 constexpr Colour MARBLE = "#e8d0d8", KELP = "#289878";
 
 void backWall() {
-    cover({{-10, 380}, {650, 380}, {650, -10}, {-10, -10}}, stones("#388ca8", 30), -.1);
+    clad({{-10, 380}, {650, 380}, {650, -10}, {-10, -10}}, stones("#388ca8", 30), -.1);
     stains({0, 0, HALF, 380}, 40, "#30c0a0", 44, .3);
     for (const double x : {14, 516})
         window(
@@ -142,7 +142,7 @@ void garden() {
     for (const double x : {4, 636})
         seaweed(x, 380, 170, KELP, 3);
     for (const double x : {152, 488})
-        cay::hangingWeed({{x - 18, 68}, {x + 18, 68}}, 34, KELP);
+        hangingWeed({{x - 18, 68}, {x + 18, 68}}, 34, KELP);
     for (const auto& [x, c] : Rows<double, Colour>{{206, ORANGE}, {326, GREEN}, {446, GOLD}})
         put(reefFish(c, CREAM), x, x == 326 ? 590 : 578, .8, -64 + jit(10));
     for (const double x : {8, 632})

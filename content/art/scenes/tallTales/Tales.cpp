@@ -129,23 +129,6 @@ void pane(Box box, Colour glass, Colour frame) {
     tube(archway(box), frame, box.w * .13, .5);
 }
 
-void bubble(Point centre, double r) {
-    fill(ell(centre, r), radial({{.5, WHITE, .04}, {1, "#d8ffff", .45}}));
-    line(ell(centre, r), "#e0ffff", .8, .7);
-    fill(ell(centre - Point{r, r} * .38, r * .22), WHITE, .9);
-}
-
-void bubbles(Point from, double height) {
-    for (const double t : steps(7))
-        bubble(from + Point{std::sin(t * 8) * 8 + jit(5), -t * height}, rnd(1.5, 3) + t * 3);
-}
-
-void shoal(Box area, int count, Colour c, double size) {
-    for (int i = 0; i < count; ++i)
-        WITH(at(area.centre() + Point{jit(area.w / 2), jit(area.h / 2)}, size * rnd(.7, 1.2) / 20, jit(12)))
-            fill("M-10 0Q-2 -7 7 -1L12 -5V5L7 1Q-2 7 -10 0Z", c, .8);
-}
-
 void scallop(double r, Colour c) {
     for (const double angle : {-80, 80, -60, 60, -40, 40, -20, 20, 0})
         WITH(at(0, 0, r / 100 * (1 - abs(angle) / 500), angle)) {

@@ -2,12 +2,9 @@
 
 // The scenery and the small things that the six yarns and their story book share.
 
-#include "scenes/castawayCay/Cay.h"
+#include "scenes/stage/Stage.h"
 
 namespace art::scenes::tales {
-
-using cay::anemone, cay::branchCoral, cay::cord, cay::cover, cay::farBirds, cay::reefClump, cay::ripples,
-    cay::tubeSponge;
 
 inline constexpr Box PICTURE{0, 0, HALF, HEIGHT};
 inline constexpr Colour ROSE = "#f0709c", CREAM = "#fff0d4", NAVY = "#34407c", SNOW = "#f4faff";
@@ -27,9 +24,6 @@ void balustrade(Point a, Point b, double height, Colour c);
 /// Strakes that follow the top and bottom edges of a hull, each given from end to end with as many points.
 void planking(const Points& top, const Points& bottom, int strakes, const std::function<Colour(int strake)>& colour);
 void pane(Box box, Colour glass = "#ffd868", Colour frame = OAK);
-void bubble(Point centre, double r);
-void bubbles(Point from, double height);
-void shoal(Box area, int count, Colour c, double size);
 /// A ribbed shell that opens upwards from the origin.
 void scallop(double r, Colour c);
 /// A round table's cloth: the top, centred on the point, and a skirt that falls `drop` from it.

@@ -1,6 +1,40 @@
-#include "scenes/portTankard/Port.h"
+#include "scenes/stage/Goods.h"
 
-namespace art::scenes::port {
+#include "scenes/stage/Stage.h"
+
+namespace art::scenes {
+namespace {
+
+void goldPiece(Point p, double r, double light) {
+    const double squash = rnd(.35, .7);
+    WITH(at(p, 1, jit(28))) {
+        fill(ell(0, 1.5, r, r * squash), tone(BRASS, light - .55));
+        fill(ell(0, 0, r, r * squash), tone(GOLD, light + jit(.25)), 1, tone(BRASS, light - .3), .5);
+    }
+}
+
+Colour dye() {
+    return pick<Colour>({"#c83860", TEAL, PLUM, "#e08030", BLUE, "#d8b040", "#58a048"});
+}
+
+void parcel(double w, double h) {
+    form(rect(-w / 2, -h, w, h, 2.5), chance(.6) ? tone(SACKING, jit(.3)) : mix(dye(), SACKING, .35), 2, .7);
+    line(path("M{} {}V0M{} {}h{}", jit(w * .2), -h, -w / 2, -h / 2, w), pick({LINEN, OAK}), 1.2);
+}
+
+void tin(double w, double h) {
+    const Colour c = mix(dye(), IRON, .25);
+    shiny(rect(-w * .42, -h, w * .84, h, 2), c, .7);
+    shiny(rect(-w * .45, -h, w * .9, 4, 1), BRASS, .6);
+    fill(ell(0, -h * .42, w * .22, h * .2), PAPER, .8);
+}
+
+void tub(double w, double h) {
+    shiny(rect(-w / 2, -h, w, h, 4), tone(WOOD, jit(.2)), .7);
+    line(path("M{} {}h{}M{} {}h{}", -w / 2, -h * .25, w, -w / 2, -h * .75, w), IRON, 1.8, 1, BUTT);
+}
+
+} // namespace
 
 void bale(Box b, Colour c) {
     spot(b.centre().x + 6, b.bottom() - 2, b.w * .66, 10, SHADE, .55);
@@ -98,21 +132,6 @@ void hamper(double x, double y, double width, const Draw& load) {
     }
 }
 
-void bookPile(double x, double y, double width, int count) {
-    const double thick = width * .19;
-    spot(x + 6, y, width * .75, thick, SHADE, .6);
-    for (int i = 0; i < count; ++i)
-        WITH(at(x + jit(width * .08), y - i * thick, width / 100 * rnd(.88, 1.05), jit(2))) {
-            const Colour c = mix(pick({RED, TEAL, BLUE, PLUM, LEAF}), OAK, .4);
-            form("M-50 -19L-40 -30H44L50 -19Z", tone(c, .25), 0, .8);
-            form(rect(-50, -19, 100, 19, 4), c, 3, .8);
-            if (i % 2)
-                fill(rect(-44, -15, 94, 11, 2), PAPER, 1, OAK, .6);
-            else
-                line("M-36 -18v17M36 -18v17M-16 -9h32", GOLD, 2.4, .8);
-        }
-}
-
 void barrow(double x, double y, double length, Colour paint, const Draw& load) {
     spot(x + length * .1, y - 2, length * .7, length * .11, SHADE, .6);
     const auto on = [=](double across, double up) { return Point{x + across * length, y - up * length}; };
@@ -127,6 +146,129 @@ void barrow(double x, double y, double length, Colour paint, const Draw& load) {
         timber(on(across, .25), on(across * 1.07, .51), length * .035, PINE);
     spar(on(.4, .26), on(-.82, .34), length * .04, WOOD);
     cartwheel(on(.14, .22), length * .22, "#d05838");
+}
+
+void logPile(Box box, double r) {
+    int row = 0;
+    for (double y = box.bottom() - r; y > box.y; y -= r * 1.7, ++row)
+        for (double x = box.x + r * (1 + row % 2); x < box.right() - r * .9; x += r * 2) {
+            const Point p{x + jit(1.5), y + jit(1.5)};
+            fill(rounded(ring(p.x, p.y, r * 1.12, r * 1.1, 7, .08)), DARK_OAK, 1, INK, .8);
+            fill(rounded(ring(p.x, p.y, r * .9, r * .88, 7, .08)), tone("#d8a868", jit(.25) - .1));
+            line(ell(p, r * .5) + ell(p, r * .2) + segment(p, p + polar(r * .8, rnd(0, 360))), OAK, .7, .55);
+        }
+}
+
+void teaChest(const View& view, Box front, double depth, Colour c, const std::string& mark) {
+    view.shadowUnder(front, depth);
+    view.cuboid(front, depth, planks(c, 22, 500));
+    line(rect(front.grown(-3)), BRASS, 5);
+    dashed(rect(front.grown(-3)), DARK_OAK, 1.8, ".1 9");
+    line(rect(front), ink(c), 1);
+    const Point centre = front.centre();
+    const double size = min(front.h * .36, front.w * 1.1 / std::ssize(mark));
+    fill(letters(centre.x, centre.y + size * .36, mark, size), LINEN, .7);
+}
+
+void oddments(double x, double y, double width, double height) {
+    for (double left = x; left < x + width - 12;) {
+        const double across = min(rnd(20, 42), x + width - left), limit = y - height * rnd(.5, 1);
+        spot(left + across * .6, y - 1, across * .8, 4, SHADE, .6);
+        double w = across;
+        for (double foot = y; foot > limit + 6 && w > 12; w *= rnd(.7, .95)) {
+            const double h = min(rnd(12, 26), foot - limit + 4);
+            WITH(at(left + across / 2 + jit(2), foot, 1, foot < y ? jit(4) : 0))
+                pick({parcel, parcel, tin, tub})(w, h);
+            foot -= h;
+        }
+        left += across + jit(2);
+    }
+}
+
+void silks(double x, double y, double width, double height) {
+    spot(x + 3, y - 1, width * .66, 5, SHADE, .6);
+    for (double top = y; top > y - height + 4;) {
+        const double h = width * rnd(.1, .16), w = width * rnd(.82, 1), left = x - w / 2 + jit(3);
+        const Colour c = dye();
+        top -= h;
+        form(rect(left, top, w, h + 1, h / 2), c, 2, .7);
+        line(path("M{} {}h{}", left + w * .5, top + h * .55, w * .5), tone(c, -.65), 1);
+        dashed(path("M{} {}h{}", left + 4, top + h * .5, w * .36), GOLD, h * .3, "2 3", .7, BUTT);
+    }
+}
+
+void carpetRoll(Point a, Point b, double width, Colour c) {
+    const double length = dist(a, b), r = width / 2;
+    WITH(at(a + Point{5, 5}, 1, bearing(a, b)))
+        fill(rect(0, -r, length, width, r), SHADE, .35);
+    WITH(at(a, 1, bearing(a, b))) {
+        WITH(formed(rect(0, -r, length, width, r * .4), c, r * .5, .8))
+            for (const double x : range(12, length - 8, 28)) {
+                line(path("M{} {}q-6 {} 0 {}", x, -r, r, width), GOLD, 2, .7);
+                fill(poly(star(x + 12, 0, r * .6, r * .3, 4)), LINEN, .55);
+            }
+        WITH(at(length, 0), scaled(.45, 1)) {
+            form(ell(0, 0, r), tone(c, .3), 0, 1);
+            line(ell(1, 0, r * .66) + ell(0, 1, r * .32), tone(c, -.7), 1.5);
+        }
+    }
+}
+
+void hoard(const Points& crest, double bottom, double light) {
+    Points outline = spline(crest, 10);
+    outline.push_back({crest.back().x, bottom});
+    outline.push_back({crest.front().x, bottom});
+    const Box area = measure([&] { fill(poly(outline), WHITE); });
+    for (const double width : {44, 26, 12})
+        line(curve(crest), "#50140c", width, .13);
+    fill(poly(outline), linear({tone(BRASS, light), tone(BRASS, light - .6)}));
+    const Points ridge = spline(crest, 4);
+    for (double below = 0; below < area.h; below += 5.5) {
+        const double r = 4 + (area.y + below) / 190, k = light + .3 - min(below / 150, .62);
+        for (double i = rnd(0, 2); i < std::ssize(ridge); i += r * rnd(.4, .9))
+            if (const Point p = ridge[static_cast<int>(i)] + Point{0, below + jit(3)}; p.y < bottom && below < 170)
+                goldPiece(p, r, k);
+    }
+    WITH(clipped(poly(outline))) {
+        for (std::size_t i = 4; i < ridge.size(); i += 9)
+            if (const double slope = ridge[i].y - ridge[i - 4].y; slope > 1)
+                spot(ridge[i] + Point{0, 60}, 70, 70, "#701c20", .2);
+            else
+                spot(ridge[i] + Point{0, 12}, 50, 30, SUN, .22);
+    }
+    for (int jewel = 0; jewel < area.w / 22; ++jewel)
+        if (const Point p = ridge[roll(std::ssize(ridge))] + Point{0, rnd(8, 110)}; p.y < bottom - 6)
+            WITH(at(p, 1, jit(50)))
+                fitted(Box{}.grown(rnd(4, 8)), [c = pick({RED, GUINEA, BLUE, AMETHYST})] { props::gem(c); });
+    for (int glint = 0; glint < area.w / 70; ++glint)
+        if (const Point p = ridge[roll(std::ssize(ridge))] + Point{0, rnd(4, 50)}; p.y < bottom)
+            sparkle(p.x, p.y, rnd(3, 7));
+}
+
+void looseCoins(Box area, int count) {
+    for (int i = 0; i < count; ++i)
+        goldPiece(area.centre() + Point{(jit(.25) + jit(.25)) * area.w, jit(area.h / 2)}, 4 + area.y / 190, .1);
+}
+
+void lumber(const Draw& draw, double x, double y, double size, double turn) {
+    spot(x + size * .08, y - size * .04, size * .66, size * .16, SHADE, .6);
+    WITH(at(x, y, 1, turn))
+        fitted({-size / 2, -size, size, size}, draw, {.5, 1});
+}
+
+void bookPile(double x, double y, double width, int count) {
+    const double thick = width * .19;
+    spot(x + 6, y, width * .75, thick, SHADE, .6);
+    for (int i = 0; i < count; ++i)
+        WITH(at(x + jit(width * .08), y - i * thick, width / 100 * rnd(.88, 1.05), jit(2))) {
+            const Colour c = mix(pick({RED, TEAL, BLUE, PLUM, LEAF}), OAK, .4);
+            form("M-50 -19L-40 -30H44L50 -19Z", tone(c, .25), 0, .8);
+            form(rect(-50, -19, 100, 19, 4), c, 3, .8);
+            if (i % 2)
+                fill(rect(-44, -15, 94, 11, 2), PAPER, 1, OAK, .6);
+            else
+                line("M-36 -18v17M36 -18v17M-16 -9h32", GOLD, 2.4, .8);
+        }
 }
 
 void bowlStack(double x, double y, double width, int count, Colour c) {
@@ -216,17 +358,6 @@ void potPlant(double x, double y, double size, Colour bloom) {
     }
 }
 
-void logPile(Box box, double r) {
-    int row = 0;
-    for (double y = box.bottom() - r; y > box.y; y -= r * 1.7, ++row)
-        for (double x = box.x + r * (1 + row % 2); x < box.right() - r * .9; x += r * 2) {
-            const Point p{x + jit(1.5), y + jit(1.5)};
-            fill(rounded(ring(p.x, p.y, r * 1.12, r * 1.1, 7, .08)), DARK_OAK, 1, INK, .8);
-            fill(rounded(ring(p.x, p.y, r * .9, r * .88, 7, .08)), tone("#d8a868", jit(.25) - .1));
-            line(ell(p, r * .5) + ell(p, r * .2) + segment(p, p + polar(r * .8, rnd(0, 360))), OAK, .7, .55);
-        }
-}
-
 void notice(double x, double y, double width, double turn) {
     WITH(at(x, y, width / 40, turn)) {
         fill(rect(-17, 2, 40, 52), SHADE, .3);
@@ -248,53 +379,50 @@ void hungCloth(Point a, Point b, double drop, Colour c, Colour stripe) {
                  drop * (t == .7 ? .045 : .018), .65, BUTT);
 }
 
-void twine(const Points& through, double width, Colour c) {
-    line(curve(through), tone(c, -.75), width + 1.2);
-    dashed(curve(through), c, width, "3 1", 1, BUTT);
-}
-
-void peg(double x, double y) {
-    spot(x + 2, y + 3, 5, 5, SHADE, .5);
-    ball(x, y, 2.8, IRON, .6);
-}
-
-void pegs(const Points& places) {
-    for (const Point p : places)
-        peg(p.x, p.y);
-}
-
-void pennants(const Points& through, double size) {
-    const std::array<Colour, 5> colours{RED, GOLD, TEAL, LINEN, BLUE};
-    const Points joints = spline(through, size * 1.05);
-    for (std::size_t i = 1; i < joints.size(); ++i)
-        form(poly({joints[i - 1], lerp(joints[i - 1], joints[i], .8),
-                   lerp(joints[i - 1], joints[i], .4) + Point{jit(3) + 2, size * 1.1}}),
-             colours[i % colours.size()], 0, .5);
-    twine(through, 1.2);
-}
-
-void blaze(double x, double y, double width, double height) {
-    spot(x, y - height * .3, width * 1.1, height, "#ff7820", .7);
-    for (const auto& [share, c] :
-         Rows<double, Colour>{{1, "#e84818"}, {.8, "#ff9420"}, {.56, "#ffd448"}, {.32, "#fff8d0"}})
-        for (const double side : steps(6)) {
-            const double off = (side - .5) * width * (.35 + share * .55),
-                         h = height * share * (1 - abs(side - .5) * 1.1) * rnd(.75, 1.1);
-            WITH(at(x + off, y), scaled(pick({-1, 1}) * width * share / 130 + .01, h / 60))
-                fill("M0 1C-26 0 -20 -20 -9 -31C-2 -39 -6 -50 4 -60C3 -44 21 -34 20 -16Q18 0 0 1Z",
-                     linear({{0, c, .7}, {.5, c, 1}}));
-        }
-}
-
-void coals(Box area, int count, double size, bool glowing) {
-    for (int i = 0; i < count; ++i) {
-        const double down = std::sqrt((i + .5) / count), across = jit(.5) * down;
-        const Point p{area.centre().x + across * area.w, area.y + down * area.h};
-        const bool hot = glowing && chance(1 - abs(across) * 1.7);
-        const Colour c = hot ? pick<Colour>({"#ff9028", "#ffc848", "#e04818"}) : Colour("#3c3848");
-        fill(rounded(ring(p.x, p.y, size, size * .75, 5, .3), .15), linear({tone(c, .35), tone(c, -.4)}, {.5, 1}), 1,
-             glowing ? Colour("#a82810") : TAR, .8);
+void cushion(double x, double y, double width, Colour c) {
+    spot(x + 4, y - 3, width * .66, width * .14, SHADE, .6);
+    WITH(at(x, y, width / 100)) {
+        WITH(formed("M-42 -34Q0 -42 42 -34Q46 -20 52 -8Q0 10 -52 -8Q-46 -20 -42 -34Z", c, 7))
+            line("M-42 -34L-14 -22M42 -34L14 -22M-50 -9L-16 -17M50 -9L16 -17", tone(c, -.5), 1.5, .6);
+        dashed("M-52 -8Q0 2 52 -8", GOLD, 2.5, "3 3");
+        fill(lens({-52, -9}, {-57, 6}, 7) + lens({52, -9}, {57, 6}, 7), GOLD, 1, OAK, .8);
     }
 }
 
-} // namespace art::scenes::port
+void lobsterPot(double x, double y, double scale) {
+    WITH(at(x, y, scale)) {
+        spot(4, 0, 62, 12, SHADE, .6);
+        WITH(clipped("M-46 0V-30Q-44 -60 -20 -60H24Q46 -60 46 -30V0Z")) {
+            fill(rect(-50, -62, 100, 64), SHADE, .45);
+            netting({{-50, -70}, {50, -70}, {50, 4}, {-50, 4}}, 10, "#78b890", 0);
+        }
+        tube("M-46 0V-30Q-44 -60 -20 -60H24Q46 -60 46 -30V0M-8 0V-30Q-8 -60 4 -60M-46 -30H46", PINE, 3.6);
+        timber({-50, -2}, {50, -2}, 8, WOOD);
+    }
+}
+
+void netHeap(double x, double y, double width, Colour c) {
+    spot(x + 4, y - 2, width * .66, width * .12, SHADE, .6);
+    WITH(at(x, y, width / 100)) {
+        for (const char* fold : {"M-36 -8Q-34 -36 -8 -38Q12 -42 22 -26Q40 -24 42 -6Z",
+                                 "M-54 2Q-46 -22 -22 -20Q-4 -24 10 -12Q40 -22 54 0Q30 8 6 4Q-24 10 -54 2Z"})
+            WITH(formed(fold, tone(c, -.35), 6, 70 / width))
+                for (const double k : range(-100, 60, 6))
+                    line(path("M{} -44q14 30 44 54M{} -44q-14 30 -44 54", k, k + 46), tone(c, .45), .7, .85);
+        for (const Point p : Points{{-38, -4}, {-18, -14}, {4, -6}, {30, -6}, {8, -30}})
+            WITH(at(p, 1, jit(40)))
+                form(rect(-4.5, -3, 9, 6, 2.5), pick<Colour>({"#e8a050", "#e86840"}), 1.4, .5);
+    }
+}
+
+void marker(double x, double y, double height, Colour c, double lean) {
+    WITH(at(x, y, height / 100, lean)) {
+        tube("M0 0V-100", WOOD, 5);
+        WITH(formed("M-6 -12Q-20 -34 -17 -62Q0 -74 17 -62Q20 -34 6 -12Z", c, 5)) {
+            line("M-22 -50Q0 -42 22 -50", LINEN, 11, .92);
+            line("M-22 -28Q0 -21 22 -28", LINEN, 4, .92);
+        }
+    }
+}
+
+} // namespace art::scenes
