@@ -317,7 +317,7 @@ SCENE(1, 0, "The Quayside") {
     scene.hide("anchor", 868, 318, 74).turn(8).hanging();
     scene.hide("starfish", 1150, 330, 36).turn(20).hanging();
     scene.hide("monkey", 970, 150, 56);
-    scene.hide("parrot", 862, 18, 58).dangling();
+    scene.hide("owl", 862, 8, 50).dangling();
     scene.hide("bananas", 1032, 232, 44);
     scene.hide("shield", 1206, 208, 46).turn(6).hanging();
     scene.hide("spyglass", 1136, 193, 52).turn(-4);

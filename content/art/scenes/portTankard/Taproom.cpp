@@ -245,7 +245,7 @@ SCENE(1, 1, "The Leaky Tankard") {
     scene.hide("concertina", 596, 371, 56).turn(-4);
     scene.hide("pie", 730, 371, 50);
     scene.hide("sausages", 800, 140, 76).hanging();
-    scene.hide("parrot", 660, 34, 62).dangling();
+    scene.hide("owl", 660, 26, 52).dangling();
     scene.hide("goblet", 936, 171, 44);
     scene.hide("skull", 894, 251, 38).turn(-8);
     scene.hide("trumpet", 930, 91, 64).turn(-5);

@@ -166,7 +166,7 @@ SCENE(3, 5, "The Smuggler King") {
     scene.hide("cake", 308, 474, 46);
     scene.hide("cat", 414, 526, 60);
     scene.hide("monkey", 462, 244, 52);
-    scene.hide("parrot", 772, 66, 60).dangling();
+    scene.hide("owl", 772, 56, 52).dangling();
     scene.hide("bell", 640, 94, 36).hanging();
     scene.hide("teapot", 530, 243, 40);
     scene.hide("spyglass", 770, 243, 60).turn(-4);

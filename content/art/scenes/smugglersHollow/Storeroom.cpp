@@ -190,7 +190,7 @@ SCENE(3, 1, "The Secret Store") {
     scene.hide("dog", 186, 502, 58).flip();
     scene.hide("slipper", 384, 512, 50).turn(-6);
     scene.hide("bucket", 500, 500, 48).turn(-6);
-    scene.hide("parrot", 506, 184, 60).dangling();
+    scene.hide("owl", 506, 174, 52).dangling();
     hang(scene, "cutlass", 566, 82, 92).turn(84);
     dangle(scene, "pulley", 800, 58, 70, 48);
     scene.hide("toyBoat", 690, 366, 48).afloat();
