@@ -50,6 +50,26 @@ TEST_F(DifferencesTest, ClosingTheGameKeepsThePlayWithItsMarkers) {
     EXPECT_EQ(awaitResults().comboBonus, (2 + 4) + (2 + 4 + 6 + 8));
 }
 
+TEST_F(DifferencesTest, ClosingTheGameAfterTheLastFindPutsTheRewardOffInEitherKindOfSearch) {
+    for (const int mapId : {1, 2}) {
+        const int gold = player().gold();
+        start(mapId, 0);
+        findAll();
+        playAgain();
+        EXPECT_EQ(player().gold(), gold);
+        ASSERT_TRUE(hasResumeFile(mapId, 0));
+
+        start(mapId, 0);
+        const SceneResult result = awaitResults();
+        EXPECT_GT(result.comboBonus, 0);
+        const int paid = player().gold();
+        EXPECT_GE(paid - gold, result.gold);
+        playAgain();
+        EXPECT_EQ(player().gold(), paid);
+        EXPECT_FALSE(hasResumeFile(mapId, 0));
+    }
+}
+
 TEST_F(DifferencesTest, AnUnusableOrOutdatedResumeFileGivesANewPlay) {
     const Xml candidates = DataManager::loadXML(DataManager::xmlDir() + "ScenesManager/fd/Island_2_0.xml");
     for (const std::string& text :

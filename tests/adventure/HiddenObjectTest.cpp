@@ -48,7 +48,6 @@ TEST_F(HiddenObjectTest, APerfectPlayIsScoredPaidAndBookedOnce) {
         ASSERT_TRUE(findOne());
     }
     driver.key(Key::Back);
-    EXPECT_FALSE(hasResumeFile(0, 1));
 
     EXPECT_THAT(figuresOf(awaitResults()), ElementsAre(156, 132, 90, 100, 488, 26));
     driver.see("478");

@@ -81,6 +81,21 @@ TEST_F(ClassicTest, AGameThatWasLeftResumesForFreeAsItLay) {
     EXPECT_FALSE(hasResumeFile(0, 0));
 }
 
+TEST_F(ClassicTest, ClosingTheGameAfterTheLastPairPutsTheRewardOff) {
+    const int gold = player().gold();
+    start(0, 0);
+    takeAll();
+    playAgain();
+    EXPECT_EQ(player().gold(), gold);
+
+    start(0, 0);
+    const SceneResult result = awaitResults();
+    EXPECT_EQ(result.baseScore, 20);
+    playAgain();
+    EXPECT_EQ(player().gold(), gold + result.gold);
+    EXPECT_FALSE(hasResumeFile(0, 0));
+}
+
 TEST_F(ClassicTest, LosingTheFocusSavesTheGameAndStopsItsClock) {
     start(0, 0);
     driver.tap("hofd_hint");

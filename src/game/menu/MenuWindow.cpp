@@ -1,6 +1,7 @@
 #include "game/menu/MenuWindow.h"
 
 #include "game/core/Shortcuts.h"
+#include "game/core/popups/PopupScale.h"
 #include "game/core/widgets/Button.h"
 #include "game/menu/Menu.h"
 
@@ -34,7 +35,14 @@ void MenuWindow::bind(Button& button, std::function<void()> action) {
     });
 }
 
+void MenuWindow::keepProportions() {
+    const double scale = popupScale(stage().stageWidth(), stage().stageHeight());
+    _content->setScale(scale * Constants::DEFAULT_WIDTH / stage().stageWidth(),
+                       scale * Constants::DEFAULT_HEIGHT / stage().stageHeight());
+}
+
 void MenuWindow::centreAt(double top) {
+    keepProportions();
     _content->setX(-std::round(_content->width() / 2));
     setXY(Constants::DEFAULT_WIDTH / 2.0, top);
 }

@@ -38,6 +38,8 @@ protected:
     /// Runs `action` at each click that finds the button enabled and the window active.
     void bind(Button& button, std::function<void()> action);
 
+    /// Undoes, for the content, the stretching of the menu over a stage of another shape.
+    void keepProportions();
     /// Puts the origin on the middle of the content's top edge, at that height on the design's middle line, so that the
     /// window grows and shrinks about it.
     void centreAt(double top);

@@ -32,6 +32,7 @@ WelcomeWindow::WelcomeWindow(Menu* menu, const std::string& playerName) : MenuWi
     rate.style = "BTN_TEXT";
     addAction("menu_rate", RATE_BUTTON, rate, &Device::openStorePage);
 
+    keepProportions();
     setXY(WINDOW_X, -1.5 * height());
 }
 

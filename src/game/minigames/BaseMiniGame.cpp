@@ -177,9 +177,10 @@ SceneResult BaseMiniGame::result() const {
 }
 
 void BaseMiniGame::sceneComplete() {
+    // Kept until the reward is paid, so that closing the game now only puts the results off to the next visit.
+    saveGame();
     _state = State::Finished;
     stopTimer();
-    deleteResumeFile();
     after(this, Constants::MG_0_COMPLETE_DELAY, [this] { prepareResults([this] { showStatsWindow(result()); }); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/Constants.h"
 #include "game/core/Shortcuts.h"
+#include "game/core/popups/PopupScale.h"
 #include "game/core/widgets/Button.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/windows/Layout.h"
@@ -18,8 +19,8 @@ void GameWindow::wire(Button* button, std::function<void()> action) {
 void GameWindow::scaleContent(Fit fit) {
     const double byWidth = _stageWidth / double(Constants::DEFAULT_WIDTH);
     const double byHeight = _stageHeight / double(Constants::DEFAULT_HEIGHT);
-    if (fit == Fit::Stretch) {
-        _content->setScale(byWidth, byHeight);
+    if (fit == Fit::Design) {
+        _content->setScale(popupScale(_stageWidth, _stageHeight));
         return;
     }
 

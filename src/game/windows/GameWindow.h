@@ -22,9 +22,9 @@ public:
     void wire(Button* button, std::function<void()> action);
 
 protected:
-    /// How the design space is scaled to the stage: by its width, its height, the smaller of the two, or each axis.
-    /// The content never outgrows the stage.
-    enum class Fit { Width, Height, Inside, Stretch };
+    /// How the design space is scaled to the stage: by its width, its height or the smaller of the two, shrinking
+    /// content that would outgrow the stage. `Design` is the smaller of the two, whatever the content's size.
+    enum class Fit { Width, Height, Inside, Design };
 
     void scaleContent(Fit fit);
     /// Scales the content and places it by the popup rule, or in the middle of the stage.

@@ -128,7 +128,7 @@ void MessageWindow::placeSpeech() {
     const Speaker speaker = arrangeSpeech(_content, imageOf(fmt::format("pirate_{}", speakerNumber), PORTRAITS),
                                           imageOf("link", LIBRARY), _pivot);
     addButtons(_box->localBounds().bottom() + BUTTON_DROP);
-    scaleContent(Fit::Stretch);
+    scaleContent(Fit::Design);
 
     // The portrait stays level with the middle of the stage even when a tall box has to hang lower.
     const double portraitMiddle = speaker.portrait->y() + speaker.portrait->height() / 2;

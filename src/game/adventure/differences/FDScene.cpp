@@ -49,7 +49,9 @@ bool FDScene::resume(const Xml& saved) {
     const auto hasPicture = [this](const Xml& entry) {
         return GraphicsManager::hasGraphic(entry.attr("fd1"), _library.name());
     };
-    if (remaining.empty() || std::ssize(remaining) + std::ssize(found) >= Constants::FD_OLD_TOTAL_DIFFERENCES ||
+    const auto total = std::ssize(remaining) + std::ssize(found);
+    const bool awaitsReward = std::ssize(found) == Constants::FD_TOTAL_DIFFERENCES;
+    if ((remaining.empty() && !awaitsReward) || total >= Constants::FD_OLD_TOTAL_DIFFERENCES ||
         !std::ranges::all_of(remaining, hasPicture) || !std::ranges::all_of(found, hasPicture))
         return false;
 

@@ -26,7 +26,7 @@ bool HOScene::createItems(const Xml& data) {
         addItem(asset);
     if (!_vecHOItems.empty())
         choosePlay();
-    return !_vecHOActiveItems.empty();
+    return !_vecHOSearchItems.empty();
 }
 
 void HOScene::addItem(const Xml& asset) {
@@ -80,9 +80,15 @@ void HOScene::startWith(Groups groups) {
 }
 
 bool HOScene::canResume(const Xml& saved) const {
-    return std::ranges::any_of(saved.child("assets").children("asset"), [this](const Xml& asset) {
+    const std::vector<Xml> assets = saved.child("assets").children("asset");
+    const auto isFindable = [this](const Xml& asset) {
         return asset.intAttr("found") != 1 && asset.intAttr("ready") == 1 && findItem(asset.attr("name"));
-    });
+    };
+    const auto isFound = [this](const Xml& asset) {
+        return asset.intAttr("found") == 1 && findItem(asset.attr("name"));
+    };
+    const bool awaitsReward = std::ssize(assets) >= Constants::HO_TOTAL_ITEMS && std::ranges::all_of(assets, isFound);
+    return awaitsReward || std::ranges::any_of(assets, isFindable);
 }
 
 void HOScene::resume(const Xml& saved) {

@@ -86,6 +86,7 @@ void BaseScene::showStatsWindow(const SceneResult& result, bool lendPanel) {
 
 void BaseScene::updateStats(HOStatsWindow& window, bool lendPanel) {
     window.removeListeners(this);
+    deleteResumeFile();
     if (lendPanel)
         currentHud()->addPanelToParent(&window);
     currentPlayer()->updateExperience(window.result().experience);

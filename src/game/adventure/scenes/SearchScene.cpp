@@ -72,6 +72,8 @@ void SearchScene::startPlay() {
     _menu->setBonusTime(_clock.wholeSeconds());
     dispatch(GameEvent::DATA_LOADED);
     dispatch(GameEvent::TEXT_LIST_CREATED);
+    if (isCompleted())
+        sceneComplete();
 }
 
 Xml SearchScene::resumeDocument() const {
@@ -178,9 +180,10 @@ void SearchScene::setHintActive(bool active) {
 }
 
 void SearchScene::sceneComplete() {
-    _state = State::Finished;
     _clock.pause();
-    deleteResumeFile();
+    // Kept until the reward is paid, so that closing the game now only puts the results off to the next visit.
+    saveGame();
+    _state = State::Finished;
     _menu->stopHourglass();
     _menu->setEnableMenuBtn(false);
     _menu->setEnableHintBtn(false);

@@ -1,6 +1,7 @@
 #include "game/adventure/windows/HOPunishWindow.h"
 
 #include "game/core/Core.h"
+#include "game/core/popups/PopupScale.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ HOPunishWindow::HOPunishWindow(int stageWidth, int stageHeight)
     addLine(_content, textOf("hofdpw_message"), "HO_PUNISH_CONTENT", MESSAGE);
     addLine(_content, textOf("hofdpw_waitmessage"), "HO_PUNISH_HEADER", WAIT);
     _counter = addLine(_content, std::to_string(_timeLeft), "HO_PUNISH_COUNT", COUNTER);
-    _content->setScale(1.0 * stageWidth / Constants::DEFAULT_WIDTH, 1.0 * stageHeight / Constants::DEFAULT_HEIGHT);
+    _content->setScale(popupScale(stageWidth, stageHeight));
     _content->setXY((stageWidth - _content->width()) / 2, (stageHeight - _content->height()) / 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/adventure/scenes/BaseScene.h"
 #include "game/core/Core.h"
+#include "game/core/popups/PopupScale.h"
 #include "game/hud/IconsPanel.h"
 #include "game/player/Player.h"
 #include "game/player/SaveManager.h"
@@ -12,6 +13,7 @@
 namespace game {
 namespace {
 
+constexpr Point DESIGN_SIZE{Constants::DEFAULT_WIDTH, Constants::DEFAULT_HEIGHT};
 constexpr Point PANEL{230, 84};
 constexpr Point CLOSE_BUTTON{1014, 142};
 constexpr Point MAIN_BUTTON{640, 672};
@@ -64,7 +66,12 @@ void HOStatsWindow::setUp() {
     TutorialManager::report("ho", "ho_items");
     _inTutorial = TutorialManager::atStep("ho", "ho_stats");
 
-    addBitmap(_content, "ho_bg", LIBRARY);
+    const Point stageCenter{_stageWidth / 2.0, _stageHeight / 2.0};
+    const Ref<Bitmap> background = make<Bitmap>(imageOf("ho_bg", LIBRARY));
+    background->setScale(std::max(_stageWidth / DESIGN_SIZE.x, _stageHeight / DESIGN_SIZE.y));
+    background->setXY(stageCenter - DESIGN_SIZE * (background->scaleX() / 2));
+    addChildAt(background, 0);
+
     addBitmap(_content, "ho_content", LIBRARY, PANEL);
     _anchorPanel = _content->add<Sprite>();
     _anchorPanel->setXY(ANCHOR_PANEL);
@@ -73,7 +80,8 @@ void HOStatsWindow::setUp() {
     createScores();
     createRewards();
     createButtons();
-    _content->setScale(1.0 * _stageWidth / Constants::DEFAULT_WIDTH, 1.0 * _stageHeight / Constants::DEFAULT_HEIGHT);
+    _content->setScale(popupScale(_stageWidth, _stageHeight));
+    _content->setXY(stageCenter - DESIGN_SIZE * (_content->scaleX() / 2));
 }
 
 void HOStatsWindow::refresh() {
@@ -150,8 +158,7 @@ void HOStatsWindow::generateProgressBar() {
 
 void HOStatsWindow::pointAtAnchors() const {
     TutorialManager& tutorial = *TutorialManager::tm();
-    tutorial.setArrowPosition(ANCHOR_PANEL + Point{ARROW_INSET, _anchorPanel->height() / 2}, _content->scaleX(),
-                              _content->scaleY());
+    tutorial.setArrowPosition(_anchorPanel->localToGlobal({ARROW_INSET, _anchorPanel->height() / 2}), 1, 1);
     tutorial.correctArrowPostion();
 }
 

@@ -13,6 +13,12 @@ constexpr char TWIN_SUFFIX[] = "_clone";
 constexpr double MISMATCH_TIME = 1;
 constexpr double HINT_END_TIME = 0.3;
 
+/// True for the resume file of a board that was cleared, but not yet paid for.
+bool awaitsReward(const Xml& saved) {
+    return saved.child("assets").childCount() == 0 &&
+           saved.child("params").realAttr("baseScore") >= PAIRS * Constants::MG_POINTS_REWARD;
+}
+
 } // namespace
 
 bool BaseMemoryGame::hasUsableData() const {
@@ -41,7 +47,7 @@ MemoryItem* BaseMemoryGame::findMemoryItem(std::string_view name) const {
 
 Xml BaseMemoryGame::loadSavedGame() const {
     Xml saved = loadResumeFile();
-    if (!saved || isSoundBoard(saved.child("assets").children("asset")))
+    if (!saved || awaitsReward(saved) || isSoundBoard(saved.child("assets").children("asset")))
         return saved;
     deleteResumeFile();
     return {};
@@ -65,6 +71,8 @@ void BaseMemoryGame::postCreate(const Xml& saved) {
     BaseMiniGame::postCreate(saved);
     if (!saved)
         deal();
+    else if (awaitsReward(saved))
+        after(this, 0, [this] { sceneComplete(); });
     for (const Xml& asset : saved.child("assets").children("asset")) {
         MemoryItem& card = *findMemoryItem(asset.attr("name"));
         put(card, asset.intAttr("i"), asset.intAttr("j"));
@@ -108,7 +116,7 @@ void BaseMemoryGame::removeItems() {
 }
 
 void BaseMemoryGame::saveGame() {
-    if (_vecActiveItems.empty())
+    if (_state != State::Playing)
         return;
     const Xml document = resumeDocument();
     writeParams(document.child("params"));

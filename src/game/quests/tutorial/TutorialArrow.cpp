@@ -1,6 +1,7 @@
 #include "game/quests/tutorial/TutorialArrow.h"
 
 #include "game/core/Core.h"
+#include "game/core/popups/PopupScale.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,7 @@ constexpr double EDGE_MARGIN = 50;
 
 TutorialArrow::TutorialArrow(int stageWidth, int stageHeight) : TutorialObject(stageWidth, stageHeight) {
     _holder = add<Sprite>();
-    _holder->setScale(factors().x, factors().y);
+    _holder->setScale(popupScale(stageWidth, stageHeight));
     _animation = _holder->add<AnimatedObject>(FRAMES_PER_SECOND, false, "tutorial");
     _animation->createFromBitmapData("tutorial_arrow", FRAMES, FRAMES_IN_LINE);
     _animation->setXY(GAP_TO_TARGET, -_animation->height() / 2);

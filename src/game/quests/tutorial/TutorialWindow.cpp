@@ -1,6 +1,7 @@
 #include "game/quests/tutorial/TutorialWindow.h"
 
 #include "game/core/Core.h"
+#include "game/core/popups/PopupScale.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ constexpr double STAGE_MARGIN = 10;
 
 TutorialWindow::TutorialWindow(int stageWidth, int stageHeight, Xml step)
     : TutorialObject(stageWidth, stageHeight), _step(std::move(step)) {
-    setScale(factors().x, factors().y);
+    setScale(popupScale(stageWidth, stageHeight));
     setXY(_step.realAttr("messageX") * factors().x, _step.realAttr("messageY") * factors().y);
 }
 

@@ -1,6 +1,7 @@
 #include "game/quests/windows/QuestFinishWindow.h"
 
 #include "game/core/Core.h"
+#include "game/core/popups/PopupScale.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestsManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
@@ -55,8 +56,7 @@ void QuestFinishWindow::build() {
         ->onClick(this, [this, name = title()] { PopupManager::instance().addShareWindow(this, {name}); });
     addPushButton(_content, "closeBtn", _library.name(), CLOSE_BUTTON)->onClick(this, [this] { close(); });
 
-    _content->setScale(double(_stageWidth) / Constants::DEFAULT_WIDTH,
-                       double(_stageHeight) / Constants::DEFAULT_HEIGHT);
+    _content->setScale(popupScale(_stageWidth, _stageHeight));
     setPosition();
 }
 

@@ -1,6 +1,7 @@
 #include "game/quests/windows/QuestWindow.h"
 
 #include "game/core/Core.h"
+#include "game/core/popups/PopupScale.h"
 #include "game/hud/Icon.h"
 #include "game/hud/IconsPanel.h"
 #include "game/quests/Quest.h"
@@ -25,8 +26,7 @@ QuestWindow::QuestWindow(int stageWidth, int stageHeight, Quest* quest, bool fir
 void QuestWindow::setUp() {
     PopupWindow::setUp();
     _page = addPage(*_firstQuest);
-    _content->setScale(double(_stageWidth) / Constants::DEFAULT_WIDTH,
-                       double(_stageHeight) / Constants::DEFAULT_HEIGHT);
+    _content->setScale(popupScale(_stageWidth, _stageHeight));
     setPosition();
     if (!_firstClick)
         _content->setY((_stageHeight - _content->height()) / 2);

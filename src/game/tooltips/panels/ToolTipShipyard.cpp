@@ -13,7 +13,9 @@ namespace game {
 namespace {
 
 namespace layout {
+constexpr Point SHIP_ROOM{220, 116};
 constexpr double SHIP_BOTTOM = 172;
+constexpr double WRECK_DRAUGHT = 7;
 constexpr double SHIP_LINE_Y = 192;
 constexpr double SHIP_LINE_ROOM = 280;
 constexpr Point ACTION{98, 252};
@@ -36,10 +38,15 @@ void ToolTipShipyard::create() {
                 .panelHiddenX = 180,
                 .panelShownX = 311});
 
-    const auto ship = addBitmap(_normalView, "tt_shipyard_ship_ico", "gui");
-    ship->setXY(centerX() - ship->width() / 2, layout::SHIP_BOTTOM - ship->height());
-    addText(_normalView, textOf(shipyard()->relatedShip()->objectName()), "TT_SH_TITLE",
-            {centerX(), layout::SHIP_LINE_Y})
+    const GameShipObject& ship = *shipyard()->relatedShip();
+    const bool wrecked = ship.shipLevel() == 0;
+    const auto picture = wrecked ? addBitmap(_normalView, ship.objectName(), "objects")
+                                 : addBitmap(_normalView, "tt_shipyard_ship_ico", "gui");
+    fitInto(*picture, {centerX() - layout::SHIP_ROOM.x / 2, layout::SHIP_BOTTOM - layout::SHIP_ROOM.y,
+                       layout::SHIP_ROOM.x, layout::SHIP_ROOM.y});
+    if (wrecked)
+        picture->moveBy(0, layout::WRECK_DRAUGHT);
+    addText(_normalView, textOf(ship.objectName()), "TT_SH_TITLE", {centerX(), layout::SHIP_LINE_Y})
         ->shrinkToFit(layout::SHIP_LINE_ROOM);
 
     addUpgradeButton("tt_sh_upgrade", textOf("tt_sh_u"), "TT_SH_UPGRADE", layout::UPGRADE);

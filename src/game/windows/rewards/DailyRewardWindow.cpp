@@ -60,7 +60,7 @@ void DailyRewardWindow::setUp() {
     wire(addPushButton(_content, "btn_share", "gui", SHARE, textOf("btn_share"), "BTN_SHARE"),
          [this, today] { PopupManager::instance().addShareWindow(this, {today}); });
     addCloseButton(CLOSE);
-    placeContent(Fit::Stretch);
+    placeContent(Fit::Design);
 
     for (const Xml& award : days.find("day", "id", today).children("award"))
         grant(award);

@@ -70,7 +70,7 @@ void LevelUpWindow::build() {
     });
     wire(addPushButton(_content, "btn_share", "gui", SHARE, textOf("btn_share"), "BTN_SHARE"),
          [this, number] { PopupManager::instance().addShareWindow(this, {number}); });
-    placeContent(Fit::Stretch);
+    placeContent(Fit::Design);
 }
 
 void LevelUpWindow::addUnlockedThings() {

@@ -28,7 +28,7 @@ void RateUsWindow::setUp() {
     });
     addAnswer(1, "ru_later", [this] { close(); });
     addAnswer(2, "ru_never", [this] { stopAsking(); });
-    placeContent(Fit::Stretch);
+    placeContent(Fit::Design);
 }
 
 void RateUsWindow::addAnswer(int row, std::string_view captionId, std::function<void()> action) {

@@ -71,7 +71,7 @@ void ShareWindow::build() {
     addWay("mail", middle + Point{BUTTON_STEP, 0},
            [this] { Device::email({}, {}, filled(textIdOf("mail", "message"))); });
     wire(addButton(_content, "closeON", "closeOFF", _library.name(), CLOSE, {}), [this] { close(); });
-    placeContent(Fit::Stretch);
+    placeContent(Fit::Design);
 }
 
 void ShareWindow::addWay(const std::string& name, Point centre, std::function<void()> share) {

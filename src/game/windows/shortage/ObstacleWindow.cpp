@@ -21,7 +21,7 @@ void ObstacleWindow::setUp() {
     GameWindow::setUp();
     buildFrom(LIBRARY, [this] {
         build();
-        placeContent(Fit::Stretch);
+        placeContent(Fit::Design);
     });
 }
 
