@@ -1,6 +1,6 @@
-#include "desktop/Program.h"
 #include "desktop/DataLock.h"
 #include "desktop/Launch.h"
+#include "desktop/Program.h"
 #include "runtime/platform/Window.h"
 #include "runtime/sound/AudioDevice.h"
 

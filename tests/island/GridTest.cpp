@@ -40,7 +40,8 @@ TEST(GridGeometry, TheWindowIsARectangleOnScreen) {
 
 TEST(PathFinder, WalksRoundObstaclesOntoACoveredGoal) {
     const PathFinder finder = finderFor({".#.#", ".#..", "...."});
-    EXPECT_THAT(finder.find({0, 0}, {0, 3}), ElementsAre(GridPoint{1, 0}, GridPoint{2, 1}, GridPoint{1, 2}, GridPoint{0, 3}));
+    EXPECT_THAT(finder.find({0, 0}, {0, 3}),
+                ElementsAre(GridPoint{1, 0}, GridPoint{2, 1}, GridPoint{1, 2}, GridPoint{0, 3}));
     EXPECT_THAT(finder.find({0, 0}, {0, 1}), ElementsAre(GridPoint{0, 1}));
 }
 

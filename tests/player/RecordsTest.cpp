@@ -110,7 +110,8 @@ TEST_F(Records, AnchorsOpenTheNextSceneAndStopAtFour) {
     const int first = scenes().checkSceneAnchors(0, 0);
     scenes().updateSceneStats(0, 0, 0, 1);
     scenes().updateSceneStats(0, 0, 30);
-    EXPECT_THAT(reports->take(), ElementsAre("1 newAnchorScene_0_0 scenes", "1 getAnchors_0 islands", "1 unlockScene_0_1 scenes"));
+    EXPECT_THAT(reports->take(),
+                ElementsAre("1 newAnchorScene_0_0 scenes", "1 getAnchors_0 islands", "1 unlockScene_0_1 scenes"));
     EXPECT_EQ(scenes().checkScenePoint(0, 0), first + 31);
     EXPECT_EQ(scenes().checkSceneResolved(0, 0), 2);
 

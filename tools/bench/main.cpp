@@ -141,7 +141,8 @@ private:
     }
 
     void timeSwitch(const std::function<void()>& action) {
-        _slowestSwitch = std::max(_slowestSwitch, timeUntil([] { return !GameManager::instance().gameLoader(); }, action));
+        _slowestSwitch =
+            std::max(_slowestSwitch, timeUntil([] { return !GameManager::instance().gameLoader(); }, action));
         _driver.wait(2);
         draw();
         closeWindows(_driver);
@@ -168,7 +169,8 @@ private:
 
 int main(int argc, char** argv) {
     drive::DriverOptions options;
-    CLI::App commandLine("Measures Saltcrown on a late island, which it leaves in an empty --data-dir.", "saltcrown-bench");
+    CLI::App commandLine("Measures Saltcrown on a late island, which it leaves in an empty --data-dir.",
+                         "saltcrown-bench");
     desktop::addLaunchOptions(commandLine, options.launch);
     return desktop::runProgram(commandLine, argc, argv, [&] {
         drive::Bench bench(options);

@@ -12,8 +12,9 @@ using rt::Xml;
 
 namespace {
 
-const std::vector<std::string> ABSURD_VALUES{"-1",   "0",     "2147483647", "-2147483648", "4294967296", "1e308", "-1e308",
-                                             "NaN",  "",      "0.5",        "99",          "../..",      "rum",   "999999999999"};
+const std::vector<std::string> ABSURD_VALUES{
+    "-1",  "0", "2147483647", "-2147483648", "4294967296", "1e308", "-1e308",
+    "NaN", "",  "0.5",        "99",          "../..",      "rum",   "999999999999"};
 
 class Mutator {
 public:

@@ -49,7 +49,8 @@ std::vector<Sighting> lookAtStage() {
 std::vector<Sighting> lookFor(std::string_view name) {
     using game::LyricsManager;
     const std::string wanted = plain(name);
-    const std::string described = LyricsManager::hasDescription(name) ? plain(LyricsManager::getDescription(name)) : wanted;
+    const std::string described =
+        LyricsManager::hasDescription(name) ? plain(LyricsManager::getDescription(name)) : wanted;
 
     std::vector<Sighting> seen = lookAtStage();
     std::erase_if(seen, [&](const Sighting& each) {

@@ -122,7 +122,8 @@ void GameScene::serviceSellingMode(GameObjectSprite* view, bool selling) {
 void GameScene::countSellPrices(const Price& price) {
     double gold = 0;
     for (const Item& line : price)
-        gold += XMLContainer::instance().conversionsDictXML(line.type).value_or(0) * line.value * Constants::PRICE_SELL_MULTIPLE;
+        gold += XMLContainer::instance().conversionsDictXML(line.type).value_or(0) * line.value *
+                Constants::PRICE_SELL_MULTIPLE;
     _player->updateGold(toInt(gold));
 }
 

@@ -38,7 +38,9 @@ void GameScene::liftTempObject(GameObjectSprite& view) {
 }
 
 void GameScene::blink(double alpha) {
-    tween(this, _tempObject, BLINK_SECONDS).alpha(alpha).onComplete([this, alpha] { blink(alpha < 1 ? 1 : BLINK_ALPHA); });
+    tween(this, _tempObject, BLINK_SECONDS).alpha(alpha).onComplete([this, alpha] {
+        blink(alpha < 1 ? 1 : BLINK_ALPHA);
+    });
 }
 
 Ref<GameObjectSprite> GameScene::releaseTempObject() {

@@ -21,8 +21,8 @@ public:
     void addVirtualChild(GameObjectSprite* view);
     /// Drops the link to the object. With `clear` its footprint is freed as well, and its waiting actions are dropped.
     void removeVirtualChild(bool clear = true);
-    /// Frees the squares that the object covers from here. Water stays unwalkable, and only ground goes back on the free
-    /// list; a road's does so at the next load.
+    /// Frees the squares that the object covers from here. Water stays unwalkable, and only ground goes back on the
+    /// free list; a road's does so at the next load.
     void freeFootprint(const GameObject& object);
 
     /// Writes "fgType" and "fg" of the row.

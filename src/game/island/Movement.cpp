@@ -2,8 +2,8 @@
 
 #include "game/core/Constants.h"
 #include "game/core/GameEvent.h"
-#include "game/core/text/LyricsManager.h"
 #include "game/core/SoundManager.h"
+#include "game/core/text/LyricsManager.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
@@ -82,9 +82,8 @@ bool Movement::isAlreadyAt(const IsometricSquare& target) const {
 Movement::Path Movement::choosePath(const GameObjectSprite& target) const {
     Path goals = _gameScene->footprint(target.sector()->gridPosition(), *target.gameObject());
     std::erase_if(goals, [&](const IsometricSquare* goal) { return !_finder.isApproachable(goal->gridPosition()); });
-    std::ranges::stable_sort(goals, {}, [&](const IsometricSquare* goal) {
-        return distance(goal->worldPosition(), avatar().position());
-    });
+    std::ranges::stable_sort(
+        goals, {}, [&](const IsometricSquare* goal) { return distance(goal->worldPosition(), avatar().position()); });
 
     const IsometricSquare* start = avatar().sector();
     if (avatar().lastSquare() && start->object())

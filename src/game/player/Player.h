@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/clock/Inertial.h"
 #include "game/core/Observable.h"
+#include "game/core/clock/Inertial.h"
 #include "game/island/Item.h"
 #include "game/player/ActiveItem.h"
 

@@ -35,7 +35,8 @@ struct Player::Supply {
 Player::Supply Player::supplyOf(int timerId) {
     using namespace Constants;
     if (timerId == ENERGY_TIMER_ID)
-        return {_values.energy, _values.extraEnergy, maxEnergyPerLvl(), timerId, ENERGY_UPDATE_TIMER, ENERGY_UPDATE_VALUE};
+        return {_values.energy, _values.extraEnergy, maxEnergyPerLvl(),
+                timerId,        ENERGY_UPDATE_TIMER, ENERGY_UPDATE_VALUE};
     return {_values.food, _values.extraFood, maxFoodLvl(), timerId, FOOD_UPDATE_TIMER, FOOD_UPDATE_VALUE};
 }
 

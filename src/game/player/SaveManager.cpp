@@ -20,7 +20,8 @@ constexpr std::string_view DAMAGED_PREFIX = "damaged_";
 
 std::string unusedDamagedFolder(const std::string& profileFolder) {
     for (int number = 1;; ++number)
-        if (std::string folder = fmt::format("{}{}{}/", profileFolder, DAMAGED_PREFIX, number); !app().files().exists(folder))
+        if (std::string folder = fmt::format("{}{}{}/", profileFolder, DAMAGED_PREFIX, number);
+            !app().files().exists(folder))
             return folder;
 }
 
@@ -158,7 +159,8 @@ bool SaveManager::setDamagedFilesAside() {
 
 void SaveManager::alert(const std::string& textId) {
     // The profile is opened before the texts and the device are.
-    after(this, 0, [textId] { Device::alert().setMessage(textOf(textId)).setPositiveButton(textOf("alert_ok")).show(); });
+    after(this, 0,
+          [textId] { Device::alert().setMessage(textOf(textId)).setPositiveButton(textOf("alert_ok")).show(); });
 }
 
 } // namespace game

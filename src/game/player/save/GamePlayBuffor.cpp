@@ -83,7 +83,8 @@ void writeProgress(const Xml& record, const Task& task) {
 
 /// The tutorial's ship must not be left waiting for a countdown that the game clock has dropped.
 void finishTutorialShip(const GameScene& island) {
-    if (!TutorialManager::atStep("shipyard_2", "wait_for_ship") && !TutorialManager::atStep("shipyard_2", "accept_ship"))
+    if (!TutorialManager::atStep("shipyard_2", "wait_for_ship") &&
+        !TutorialManager::atStep("shipyard_2", "accept_ship"))
         return;
     constexpr int SECONDS_PASSED = 10;
     auto* shipyard = as<GameShipyardObject>(island.shipyardObject()->gameObject());

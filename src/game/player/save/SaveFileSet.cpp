@@ -10,7 +10,9 @@ bool SaveFileSet::replace(const std::vector<File>& files) const {
     if (!settle() || !disk.makeFolders(_folder))
         return false;
 
-    const auto writePending = [&](const File& file) { return disk.writeInPlace(pendingPath(file.name), file.contents); };
+    const auto writePending = [&](const File& file) {
+        return disk.writeInPlace(pendingPath(file.name), file.contents);
+    };
     // The marker counts by being there, so even half of it is as good as the whole.
     const bool complete = std::ranges::all_of(files, writePending) && disk.writeInPlace(markerPath(), "");
     return settle() && complete;
@@ -33,7 +35,8 @@ std::string SaveFileSet::currentPath(const std::string& name) const {
 }
 
 bool SaveFileSet::anyExists() const {
-    return std::ranges::any_of(_names, [this](const std::string& name) { return app().files().exists(currentPath(name)); });
+    return std::ranges::any_of(_names,
+                               [this](const std::string& name) { return app().files().exists(currentPath(name)); });
 }
 
 } // namespace game

@@ -116,7 +116,9 @@ void SceneBuffor::recordScene(int island, int scene, std::string_view node) {
 }
 
 void SceneBuffor::updateIsland(int island, bool visited, bool discovered, std::string_view node) {
-    islandRecord(island, node).set("visited", visited ? "true" : "false").set("discovered", discovered ? "true" : "false");
+    islandRecord(island, node)
+        .set("visited", visited ? "true" : "false")
+        .set("discovered", discovered ? "true" : "false");
 }
 
 void SceneBuffor::updateSceneStats(int island, int scene, int points, int anchors, std::string_view node) {
