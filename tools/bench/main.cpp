@@ -13,6 +13,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 #include <numbers>
 
 namespace drive {
@@ -53,6 +54,12 @@ double memoryMiB(std::string_view field) {
     }
     status >> word;
     return parseReal(word) / 1024;
+}
+
+/// What the process holds once the allocator has handed back its free pages, so that growth means memory kept.
+double retainedMiB() {
+    malloc_trim(0);
+    return memoryMiB("VmRSS:");
 }
 
 void report(std::string_view name, double value) {
@@ -119,11 +126,11 @@ public:
         for (int trip = 1; trip <= ROUND_TRIPS; ++trip) {
             makeRoundTrip(trip % 6);
             if (trip == SETTLED_AFTER)
-                settled = memoryMiB("VmRSS:");
+                settled = retainedMiB();
         }
         report("switch_ms", _slowestSwitch);
         report("peak_rss_mib", memoryMiB("VmHWM:"));
-        report("rss_growth_pct", (memoryMiB("VmRSS:") / settled - 1) * 100);
+        report("rss_growth_pct", (retainedMiB() / settled - 1) * 100);
     }
 
     void finish() { _driver.close(); }
