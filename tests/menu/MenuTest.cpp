@@ -3,6 +3,7 @@
 #include "game/core/Core.h"
 #include "game/hud/HUD.h"
 #include "game/island/GameScene.h"
+#include "game/menu/MainWindow.h"
 #include "game/menu/profiles/ChangeWindow.h"
 #include "game/player/Player.h"
 #include "support/IslandTest.h"
@@ -99,6 +100,19 @@ TEST_F(StartMenu, AnyRunOfBackKeysLeavesOneWorkingMainWindow) {
             driver.tap("btn_cancel");
         driver.wait(1);
         ASSERT_EQ(mainWindows(), 1U) << pause;
+    }
+    play();
+}
+
+TEST_F(StartMenu, CancellingTheExitEvenInMidSlideLeavesOneMainWindowInPlace) {
+    for (const double pause : {0.25, 1.0}) {
+        driver.key(Key::Back);
+        driver.wait(pause);
+        driver.tap("btn_cancel");
+        driver.wait(1);
+        ASSERT_EQ(mainWindows(), 1U) << pause;
+        const auto* main = as<MainWindow>(menu().window(Menu::Slot::Main));
+        EXPECT_EQ(main->x(), main->getDefaultXPos()) << pause;
     }
     play();
 }

@@ -19,6 +19,8 @@ constexpr double BUTTON_GAP = 13;
 constexpr double NEWS_EXTRA_GAP = 15;
 /// The label makes room for the bottle.
 constexpr double NEWS_LABEL_X = 40;
+/// The labels of the two buttons that lead out of the game stand a little higher than the rest.
+constexpr double OUTWARD_LABEL_LIFT = 2;
 
 constexpr int BOTTLE_FRAMES = 20;
 constexpr double BOTTLE_LIFT = 8;
@@ -36,8 +38,9 @@ void MainWindow::setUp() {
     addMenuButton("btn_credits", [this] { openCredits(); });
     addMenuButton("btn_support", &Quorvex::showCustomerSupport);
     addMenuButton("btn_help", [this] { openInformation(InformationWindow::BOOKMARK_WINDOW); });
-    addMenuButton("btn_more", &Quorvex::showMoreApps);
-    _btnPrivacyPolicy = addMenuButton("btn_privacy", [this] { openPrivacyPage(); });
+    addMenuButton("btn_more", &Quorvex::showMoreApps, OUTWARD_LABEL_LIFT);
+    _btnPrivacyPolicy = addMenuButton(
+        "btn_privacy", [this] { openPrivacyPage(); }, OUTWARD_LABEL_LIFT);
     addNewsButton();
 
     setXY(getDefaultXPos(), getDefaultYPos());
@@ -90,9 +93,10 @@ void MainWindow::addPanel() {
     _panelWidth = centre->width();
 }
 
-Button* MainWindow::addMenuButton(std::string_view textId, std::function<void()> action) {
-    return _menuButtons.emplace_back(
-        addAction("menu_button", nextButtonPosition(), labelled(textId, 8), std::move(action)));
+Button* MainWindow::addMenuButton(std::string_view textId, std::function<void()> action, double labelLift) {
+    ButtonOptions options = labelled(textId, 8);
+    options.textOffsetY -= labelLift;
+    return _menuButtons.emplace_back(addAction("menu_button", nextButtonPosition(), options, std::move(action)));
 }
 
 void MainWindow::addNewsButton() {

@@ -30,7 +30,7 @@ protected:
 
 private:
     void addPanel();
-    Button* addMenuButton(std::string_view textId, std::function<void()> action);
+    Button* addMenuButton(std::string_view textId, std::function<void()> action, double labelLift = 0);
     void addNewsButton();
     Point nextButtonPosition() const;
 
