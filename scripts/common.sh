@@ -2,14 +2,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs those of packages.txt, and of the arguments, that are missing.
+# Installs those of packages.txt that are missing.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: make sure that you have the equivalents of scripts/packages.txt." >&2
         return
     fi
     local package missing=() sudo=()
-    for package in $(grep -v '^#' "$root/scripts/packages.txt") "$@"; do
+    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -52,7 +52,8 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
             "The size of the stage (1280x752)")
         ->type_name("WxH");
     commandLine.add_option("--dpi", options.dpi, "The screen density to assume (160); from 240 scenes can be zoomed")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(CLI::Range(1, 1000));
     commandLine.add_flag("--verbose", options.verbose, "Print debug lines");
 }
 

@@ -7,7 +7,11 @@ GameTest::~GameTest() {
 }
 
 void GameTest::runJourney(const std::string& name) {
-    driver.runScript(JOURNEYS_DIR "/" + name + ".drive");
+    driver.runScript(journeyPath(name));
+}
+
+std::string GameTest::journeyPath(const std::string& name) {
+    return JOURNEYS_DIR "/" + name + ".drive";
 }
 
 } // namespace game

@@ -16,6 +16,7 @@ protected:
 
     /// Runs "tests/journeys/NAME.drive".
     void runJourney(const std::string& name);
+    static std::string journeyPath(const std::string& name);
 
     drive::Driver driver;
 };

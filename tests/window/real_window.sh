@@ -21,14 +21,18 @@ repeat() {
     return 1
 }
 
-# The stage, 1280 x 752, is shown at three quarters of its size under a bar of 168.
+# The stage, 1280 x 752, first fills the window. Resized to 960 x 900, the window shows it at three quarters of its size
+# under a bar of 168.
 window=$(xdotool search --sync --onlyvisible --name '^Saltcrown$')
-xdotool windowmove "$window" 0 0 windowsize "$window" 960 900 windowfocus "$window"
-click() { xdotool mousemove $(($1 * 3 / 4)) $(($2 * 3 / 4 + 168)) click 1; }
+xdotool windowmove "$window" 0 0 windowfocus "$window"
+quarters=4 bar=0
+click() { xdotool mousemove $(($1 * quarters / 4)) $(($2 * quarters / 4 + bar)) click 1; }
 
 give_name() { click 640 468 && xdotool type Anne && xdotool key Return; }
 press_play() { click 640 90; }
 repeat give_name compgen -G "$data/private/save/Anne*"
+xdotool windowsize --sync "$window" 960 900
+quarters=3 bar=168
 repeat press_play grep -q BUTTON_PLAY "$data/log"
 
 "$game" --data-dir "$data" 2>&1 | grep "already running" || ((PIPESTATUS[1] == 0))
