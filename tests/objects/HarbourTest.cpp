@@ -101,6 +101,46 @@ TEST_F(Harbour, ARebuildSurvivesAReloadAndEndsOnTheOldBerth) {
     EXPECT_EQ(shipyard().requiredCrew(), 5) << "the crew belongs to the ship, not to the shipyard's level";
 }
 
+TEST_F(Harbour, EveryLevelsShipLeavesForTheSlipAndComesBackToABlockedBerth) {
+    struct Order {
+        int level;
+        GridPoint slipOffset;
+        const char* lastStage;
+        const char* ship;
+    };
+    const Order orders[] = {{3, {1, 2}, "shcsw21_2_3_2x1", "sh_2_2x1"},
+                            {4, {0, 3}, "shcsw41_4_3_4x1", "sh_3_4x1"},
+                            {5, {0, 3}, "shcsw41_4_3_4x1", "sh_4_4x1"},
+                            {6, {0, 3}, "shcsw41_5_3_4x1", "sh_5_4x2"},
+                            {7, {0, 3}, "shcsw41_6_3_4x1", "sh_6_4x2"}};
+    for (const auto& [level, slipOffset, lastStage, name] : orders) {
+        SCOPED_TRACE(level);
+        raiseShipyardTo(level);
+        const GridPoint berth = shipSquare();
+        shipyard().startShipRebuildAction(0, 0);
+        driver.wait(1.1);
+        EXPECT_EQ(shipSquare(), (berth - slipOffset));
+        EXPECT_EQ(shipPicture(), lastStage);
+        EXPECT_THAT(bubbles(&shipyard()), ElementsAre("tt_ship"));
+
+        shipyard().actionComplete();
+        island().collectAllDrops();
+        closeWindows();
+        ASSERT_EQ(ship().objectName(), name);
+        EXPECT_EQ(shipSquare(), berth);
+        for (int i = 0; i < ship().sizeX(); ++i) {
+            for (int j = 0; j < ship().sizeY(); ++j) {
+                const GridPoint water = berth - GridPoint{i, j};
+                EXPECT_FALSE(square(water).empty());
+                EXPECT_FALSE(square(water).available());
+                EXPECT_EQ(island().pointIndexOf(water), -1);
+            }
+        }
+    }
+    EXPECT_FALSE(shipyard().isActionAvailable());
+    EXPECT_FALSE(shipyard().isUpgradeAvailable());
+}
+
 TEST_F(Harbour, FinishingARestoredOrderLeavesNoStageOnTheClock) {
     raiseShipyardTo(3);
     shipyard().startShipRebuildAction(2700, 0);
