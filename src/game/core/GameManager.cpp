@@ -44,6 +44,7 @@ void GameManager::setCurrentHOFDScene(BaseSceneHOFD* scene) {
 
 void GameManager::addLoader(Sprite* parent) {
     removeLoader();
+    log::debug(3, "The loading overlay is shown");
     const double stageWidth = stage().stageWidth();
     const double stageHeight = stage().stageHeight();
     _dimmer = parent->add<Sprite>();
@@ -58,6 +59,9 @@ void GameManager::addLoader(Sprite* parent) {
 }
 
 void GameManager::removeLoader() {
+    if (!_gameLoader && !_dimmer)
+        return;
+    log::debug(3, "The loading overlay is removed");
     _gameLoader.destroyAndReset();
     _dimmer.destroyAndReset();
 }

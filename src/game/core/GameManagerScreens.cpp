@@ -152,6 +152,7 @@ void GameManager::resetHOScene(BaseScene* scene) {
     scene->dismantle();
     scene->create(true);
     scene->activate();
+    log::debug(3, "The scene starts again");
 }
 
 void GameManager::awaitScreen(Sprite* screen, void (GameManager::*whenLoaded)()) {
