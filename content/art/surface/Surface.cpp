@@ -117,7 +117,7 @@ private:
             return min(depth, DEEP * (awayFromFrame(pointOf(place)) - 1));
         });
         fill(rect(PAINTING.grown(40)), DEPTHS[0]);
-        constexpr int BANDS = 42, LAST = std::size(DEPTHS) - 1;
+        constexpr int BANDS = 84, LAST = std::size(DEPTHS) - 1;
         for (int band = 1; band < BANDS; ++band) {
             const double t = static_cast<double>(band) / BANDS;
             const int step = static_cast<int>(t * LAST);
