@@ -1,4 +1,5 @@
 #include "game/core/Core.h"
+#include "game/core/SoundManager.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
 #include "game/island/IsometricSquare.h"
@@ -59,6 +60,9 @@ TEST_F(Actions, OnlyAShortPressIsATap) {
 TEST_F(Actions, WaterAndWalledInPlacesAreRefused) {
     tapSquare({48, 10});
     driver.see("nopath");
+    const SoundChannel* effect = SoundManager::instance().soundChannel();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->soundName(), "wrong");
     EXPECT_FALSE(island().playerObject()->isMoving());
 
     giveTool("item_axe_1");

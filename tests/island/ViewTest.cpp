@@ -43,6 +43,37 @@ TEST_F(View, OpensOnTheAvatarAndDragsAsFarAsTheRim) {
     EXPECT_EQ(island().camera()->currentSector().j, 1);
 }
 
+TEST_F(View, TheGroundPictureFadesIntoTheOpenSeaAtItsFrame) {
+    // Near the island's corners the camera looks past the picture onto the stage's plain sea.
+    static constexpr Pixel OPEN_SEA{0x0d, 0x8c, 0xc6, 0xff};
+    constexpr int LAST = 7;
+    constexpr int INSET = 12;
+    const auto expectSea = [](const Pixels& tile, int x, int y) {
+        const Pixel pixel = tile.at(x, y);
+        EXPECT_LE(std::abs(pixel.r - OPEN_SEA.r) + std::abs(pixel.g - OPEN_SEA.g) + std::abs(pixel.b - OPEN_SEA.b), 6)
+            << "at " << x << ", " << y;
+    };
+    GraphicsLoader::instance().load("surface");
+    driver.waitUntil([] { return GraphicsLoader::instance().isLoaded("surface"); }, "the ground picture");
+    for (int column = 0; column <= LAST; ++column)
+        for (int row = 0; row <= LAST; ++row) {
+            const Pixels tile = imageOf(fmt::format("surface_{}{}", column, row), "surface").pixels();
+            for (int x = 0; x < tile.width; x += 8) {
+                if (row == 0)
+                    expectSea(tile, x, INSET);
+                if (row == LAST)
+                    expectSea(tile, x, tile.height - 1 - INSET);
+            }
+            for (int y = 0; y < tile.height; y += 8) {
+                if (column == 0)
+                    expectSea(tile, INSET, y);
+                if (column == LAST)
+                    expectSea(tile, tile.width - 1 - INSET, y);
+            }
+        }
+    GraphicsLoader::instance().unload("surface");
+}
+
 TEST_F(View, ZoomKeepsItsCentreAndItsLimits) {
     for (const double notch : {1, -1}) {
         for (int turns = 0; turns < 20; ++turns)

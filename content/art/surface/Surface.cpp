@@ -79,6 +79,14 @@ double fromFrame(Point p) {
     return min(min(p.x, PAINTING.w - p.x) / 2, min(p.y, PAINTING.h - p.y));
 }
 
+/// 0 at the frame, rising smoothly to 1 inland of it. Near the corners of the island the camera looks past the
+/// painting onto the plain colour of the deep sea, which the water must have become by then, without a seam.
+double awayFromFrame(Point p) {
+    constexpr double OPEN_SEA = 280;
+    const double t = clamp(fromFrame(p) / OPEN_SEA, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
 /// Like inland(), with the shoals.
 double aground(Place place) {
     double most = inland(place);
@@ -106,11 +114,10 @@ private:
     void paintDepths() const {
         const Relief bed([&](Place place) {
             const double depth = min(0.0, _land.at(place)) * (1 + .3 * noise(place, 6, 32) + .12 * noise(place, 2, 33));
-            // The water must be at its deepest by the time it meets the plain colour beyond the painting.
-            return min(depth, DEEP * (std::sqrt(clamp(fromFrame(pointOf(place)) / 200, 0.0, 1.0)) - 1));
+            return min(depth, DEEP * (awayFromFrame(pointOf(place)) - 1));
         });
         fill(rect(PAINTING.grown(40)), DEPTHS[0]);
-        constexpr int BANDS = 42, LAST = std::size(DEPTHS) - 1;
+        constexpr int BANDS = 84, LAST = std::size(DEPTHS) - 1;
         for (int band = 1; band < BANDS; ++band) {
             const double t = static_cast<double>(band) / BANDS;
             const int step = static_cast<int>(t * LAST);
@@ -151,14 +158,15 @@ private:
                     line(rounded({knot(a, b), knot(a + 1, b), knot(a + 2, b), knot(a + 2, b + 1), knot(a + 1, b + 1),
                                   knot(a, b + 1)},
                                  .42),
-                         "#eafff6", rnd(1.2, 3), glare * rnd(.1, .28));
+                         "#eafff6", rnd(1.2, 3), glare * rnd(.1, .28) * awayFromFrame(knot(a, b)));
             }
         scatter(92, [&](Point p, Place place) {
             if (_land.at(place) > -1.2 || fromFrame(p) < 24)
                 return;
             const Point reach{rnd(12, 36), 0}, trough{0, 4};
-            fill(lens(p - reach + trough, p + reach + trough, 6, 4), "#0878b8", .17);
-            fill(lens(p - reach * .7, p + reach * .7, 2.2, 4), WHITE, rnd(.12, .55));
+            const double calm = awayFromFrame(p);
+            fill(lens(p - reach + trough, p + reach + trough, 6, 4), "#0878b8", .17 * calm);
+            fill(lens(p - reach * .7, p + reach * .7, 2.2, 4), WHITE, rnd(.12, .55) * calm);
         });
     }
 
