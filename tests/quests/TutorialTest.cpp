@@ -90,7 +90,20 @@ TEST_F(TutorialTest, TheShipyardAndTheVoyageResumeAfterARestart) {
     playThrough({"shipyard"});
     restart();
     EXPECT_TRUE(at("ho", "menu_map"));
-    playThrough({"voyage"});
+    playThrough({"sail"});
+
+    // The back key belongs to the window in front: the quest's over the results, and the share window over the island.
+    driver.until("fqw_text");
+    driver.wait(1);
+    driver.key(Key::Back);
+    driver.until("msg_tutorial_35_1");
+    driver.see("tutorial_arrow");
+    driver.tap("btn_okay");
+    driver.until("closeOFF");
+    driver.wait(2);
+    driver.key(Key::Back);
+    driver.wait(2);
+    driver.unseen("msg_tutorial");
 
     EXPECT_FALSE(TutorialManager::anyRunning());
     EXPECT_EQ(SavedProgress::section("tutorials").findAll("tutorial", "status", "done").size(), 6u);
