@@ -1,6 +1,7 @@
 #include "game/core/Core.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
+#include "game/island/IsometricSquare.h"
 #include "game/player/Player.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestsManager.h"
@@ -60,7 +61,13 @@ TEST_F(TutorialTest, ALostFocusCostsNoRecordsAndHammerResumesAtItsFirstStep) {
 
 TEST_F(TutorialTest, WoodGatheredBeforeThePlanksStillEndsHammer) {
     playThrough({"start", "cut_tree", "house"});
-    player().updateWood(10);
+    for (int round = 0; player().wood() < 10; ++round) {
+        ASSERT_LT(round, 10);
+        playThrough({"chop"});
+    }
+    EXPECT_TRUE(at("hammer", "si_woodplank_1"));
+    // The chopping has taken the planks out of sight, and the player drags them back.
+    driver.drag(island().localToGlobal(island().getSector(39, 16)->worldPosition()), {640, 376});
     playThrough({"planks"});
     EXPECT_TRUE(at("shipyard_1", "shipyard_1"));
     playThrough({"shipyard"});
