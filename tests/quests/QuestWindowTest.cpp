@@ -102,6 +102,23 @@ TEST_F(QuestWindowTest, SkippingTheLastTaskReplacesTheWindowByTheFinishWindow) {
     EXPECT_EQ(queued<QuestWindow>(), 0);
 }
 
+TEST_F(QuestWindowTest, AnEndingQuestClosesOnlyTheWindowThatIsStillInTheQueue) {
+    Quest& quest = *startTask("resources", "WOOD", 3, 1).parentObject();
+    quest.tasks()[1]->skipTask();
+    open(quest);
+    tapAndWait("btn_okay");
+    player().updateExperience(player().maxExperiencePerLvl());
+    driver.wait(1);
+    QuestWindow::generateWindow(&quest);
+    driver.wait(1);
+    ASSERT_EQ(queued<QuestWindow>(), 1) << "it waits behind the level-up window";
+
+    player().updateWood(5);
+    driver.wait(1);
+    EXPECT_TRUE(shown<QuestFinishWindow>());
+    EXPECT_EQ(queued<QuestWindow>(), 0);
+}
+
 TEST_F(QuestWindowTest, ShowMeCostsOneEnergyAndGlidesToTheSpot) {
     open(startDynamic("dq_16"));
     ASSERT_EQ(island().activeSpecialItems(), 3);

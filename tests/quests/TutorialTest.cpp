@@ -1,6 +1,7 @@
 #include "game/core/Core.h"
 #include "game/island/ClickAction.h"
 #include "game/island/GameScene.h"
+#include "game/island/IsometricSquare.h"
 #include "game/player/Player.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestsManager.h"
@@ -60,7 +61,13 @@ TEST_F(TutorialTest, ALostFocusCostsNoRecordsAndHammerResumesAtItsFirstStep) {
 
 TEST_F(TutorialTest, WoodGatheredBeforeThePlanksStillEndsHammer) {
     playThrough({"start", "cut_tree", "house"});
-    player().updateWood(10);
+    for (int round = 0; player().wood() < 10; ++round) {
+        ASSERT_LT(round, 10);
+        playThrough({"chop"});
+    }
+    EXPECT_TRUE(at("hammer", "si_woodplank_1"));
+    // The chopping has taken the planks out of sight, and the player drags them back.
+    driver.drag(island().localToGlobal(island().getSector(39, 16)->worldPosition()), {640, 376});
     playThrough({"planks"});
     EXPECT_TRUE(at("shipyard_1", "shipyard_1"));
     playThrough({"shipyard"});
@@ -90,7 +97,20 @@ TEST_F(TutorialTest, TheShipyardAndTheVoyageResumeAfterARestart) {
     playThrough({"shipyard"});
     restart();
     EXPECT_TRUE(at("ho", "menu_map"));
-    playThrough({"voyage"});
+    playThrough({"sail"});
+
+    // The back key belongs to the window in front: the quest's over the results, and the share window over the island.
+    driver.until("fqw_text");
+    driver.wait(1);
+    driver.key(Key::Back);
+    driver.until("msg_tutorial_35_1");
+    driver.see("tutorial_arrow");
+    driver.tap("btn_okay");
+    driver.until("closeOFF");
+    driver.wait(2);
+    driver.key(Key::Back);
+    driver.wait(2);
+    driver.unseen("msg_tutorial");
 
     EXPECT_FALSE(TutorialManager::anyRunning());
     EXPECT_EQ(SavedProgress::section("tutorials").findAll("tutorial", "status", "done").size(), 6u);

@@ -69,6 +69,11 @@ const std::map<std::string, Command> COMMANDS{
          driver.tapSquare(toInt(square.x), toInt(square.y));
      }},
     {"tap-picture", [](Driver& driver, Words& words) { driver.tapPicture(words.word()); }},
+    {"tap-if",
+     [](Driver& driver, Words& words) {
+         if (const std::string name = words.word(); driver.sees(name))
+             driver.tap(name);
+     }},
     {"tap-arrow", [](Driver& driver, Words&) { driver.tapArrow(); }},
     {"tap-nearest", [](Driver& driver, Words& words) { driver.tapNearest(words.word()); }},
     {"close-windows", [](Driver& driver, Words&) { driver.closeWindows(); }},

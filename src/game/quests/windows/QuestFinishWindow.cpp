@@ -48,7 +48,7 @@ void QuestFinishWindow::build() {
         addText(_content, title(), "QUEST_HEADER", {COLUMN_X, HEADER_Y}, 8, TextAlign::Center, COLUMN_WIDTH);
     addText(_content, textOf("fqw_text"), "QUEST_DESC", {COLUMN_X, HEADER_Y + header->height()}, 8, TextAlign::Center,
             COLUMN_WIDTH);
-    addText(_content, textOf("fqw_reward"), "QUEST_HEADER", {COLUMN_X, REWARD_LABEL_Y});
+    addText(_content, textOf("fqw_reward"), "PLAYER_STATS_TITLE", {COLUMN_X, REWARD_LABEL_Y});
     addReward("exp", _quest->awardAmount(Constants::DROP_EXPERIENCE), COLUMN_X - REWARD_SPREAD);
     addReward("gold", _quest->awardAmount(Constants::DROP_GOLD), COLUMN_X + REWARD_SPREAD);
 

@@ -85,7 +85,7 @@ void QuestPage::addRewards() {
         addLabel(this, std::to_string(_quest->awardAmount(code)), "QUEST_REWARD", centre + REWARD_AMOUNT,
                  REWARD_AMOUNT_WIDTH);
     };
-    addText(this, textOf("fqw_reward"), "QUEST_REWARD", REWARD_LABEL);
+    addText(this, textOf("fqw_reward"), "OOE_E_DESC", REWARD_LABEL);
     addReward("reward_gold", Constants::DROP_GOLD, GOLD_REWARD);
     addReward("reward_star", Constants::DROP_EXPERIENCE, STAR_REWARD);
 }
