@@ -30,7 +30,8 @@ void labelArrow(Colour c, int frame) {
 
 void tutorialArrow(int frame) {
     const double away = std::sin(PI * frame / FRAMES), squash = 1 - .12 * (1 - away) * (1 - away);
-    WITH(at(3 + 24 * away, 46), scaled(squash, 1 / squash)) {
+    // Small enough that the stretched barbs and the tip's outline stay inside the cell.
+    WITH(at(6 + 24 * away, 47), scaled(.95 * squash, .95 / squash)) {
         arrow({{0, 0}, {46, -38}, {43, -15}, {88, -20}, {88, 20}, {43, 15}, {46, 38}}, "#ff8a1e", .12);
         gleam("M17 -6L34 -20", 4);
         gleam("M50 -8L78 -11", 3.5, .55);

@@ -26,7 +26,7 @@ const Look CAPTAIN{.hair = "#6a3418",
                    .feather = BONE,
                    .coat = RED,
                    .belt = SOOT,
-                   .trousers = "#f0dcb0"};
+                   .trousers = NAVY};
 
 const Look CREW[] = {
     {.beard = Beard::SHORT, .hat = Hat::BANDANA, .stripes = RED, .pegLeg = true},

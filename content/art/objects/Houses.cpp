@@ -34,6 +34,10 @@ void stiltShack() {
     door(side, .28, RED, .62);
     window(side, .68, .42, NONE, .52);
     thatchedCone(up(57), 36, 22);
+    pennant(up(92), 10, TEAL);
+    // A railed deck, open where the ladder arrives, is what the lean-to grew into.
+    railing({{19, -18, 23}, {19, 19, 23}, {4, 19, 23}}, 9, PINE, 6);
+    railing({{-8, 19, 23}, {-19, 19, 23}}, 9, PINE, 6);
     ladder({-2, 29, 0}, {-2, 19, 25}, {4.5, 0, 0}, PINE);
     shrub({21, 16, 0}, "#ffd83a", 7);
 }

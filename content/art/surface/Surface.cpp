@@ -345,6 +345,20 @@ private:
         });
     }
 
+    /// A board torn from a hull: bleached, grained, nailed, with one end splintered.
+    static void weatheredPlank(const Plan& plank, Colour c) {
+        slab(plank, 0, 2, planks(c, 6));
+        const Colour grain = tone(c, -.35);
+        for (const double y : {-1.2, 1.1})
+            line(outline({{plank.x0 + 2, y, 2}, {plank.x1 - rnd(3, 8), y, 2}}, false), grain, .5, .7);
+        for (const double x : {plank.x0 + 2.5, plank.x1 - 2.5})
+            for (const double y : {-1.6, 1.6})
+                fill(ell(project({x, y, 2}), .75), IRON, .85);
+        const double x = plank.x1;
+        fill(outline({{x, -3, 2}, {x + 4, -2, 2}, {x + 1, -.5, 2}, {x + 3, 1.5, 2}, {x, 3, 2}}), tone(c, .1), 1, grain,
+             .5);
+    }
+
     /// What came ashore with the player. It lies flat or in the water, since the avatar walks over the painting.
     static void paintWreckage() {
         for (const auto& [place, heading] : {std::pair<Place, double>{{46.3, 6.6}, 20},
@@ -355,7 +369,7 @@ private:
             WITH(at(pointOf(place), 1.5), placed({}, heading)) {
                 const Plan plank{-rnd(11, 17), -3, rnd(11, 17), 3};
                 fill(level(plank.grown(1.5), -1).cell(), inland(place) > 0 ? "#c89a58" : WHITE, .7);
-                slab(plank, 0, 2, planks("#b88a58", 6));
+                weatheredPlank(plank, pick<Colour>({"#b88a58", "#a99070", "#c09868"}));
             }
         WITH(at(pointOf({48.5, 8.4}), 1.5)) {
             fill(rounded(ring(2, 1, 21, 8, 12, .14)), WHITE, .88);

@@ -33,9 +33,9 @@ void eye(const Look& look, const Pose& pose, int side) {
     } else if (pose.eyesShut) {
         line("M-2.8 .4Q0 2.8 2.8 .4", INK, 1.2);
     } else {
-        fill(ell(0, 0, 2.9, 3.7), WHITE, 1, ink(look.skin), .5);
-        fill(ell(0, .3, 1.9, 2.6), "#3a2030");
-        fill(ell(-.6, -.8, .8), WHITE);
+        // A dark bead with a glint: at this size a white eyeball with a pupil reads as a pair of spectacles.
+        fill(ell(0, .2, 2.3, 3.1), "#3a2030");
+        fill(ell(-.7, -.8, .9), WHITE);
     }
 }
 
