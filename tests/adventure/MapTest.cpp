@@ -68,6 +68,30 @@ TEST_F(MapTest, WithoutEnergyOrWithoutConsentTheMapStays) {
     EXPECT_FALSE(screen<AdventureScene>());
 }
 
+TEST_F(MapTest, TheBackKeyWaitsUntilTheNextScreenHasLoaded) {
+    const auto pressBackWhileLoading = [this](std::string_view next) {
+        driver.waitUntil([] { return GameManager::instance().gameLoader() != nullptr; }, next);
+        driver.key(Key::Back);
+        settle();
+    };
+    buildFirstShip();
+    record().unlockIsland(0);
+    GameManager::instance().addGameMap();
+    settle();
+    closeWindows();
+    driver.tap("i_1");
+    pressBackWhileLoading("the map");
+    ASSERT_TRUE(screen<AdventureScene>());
+    EXPECT_EQ(GameManager::instance().currentScene(), Constants::ADVENTURE_SCENE_ON);
+
+    driver.tap(driver.boxOf("hoIco0_0").center());
+    driver.wait(1);
+    driver.tap("btn_enter");
+    pressBackWhileLoading("the scene");
+    EXPECT_TRUE(screen<HOScene>());
+    EXPECT_EQ(displayLayers().adventureLayer()->numChildren(), 1);
+}
+
 TEST_F(MapTest, TheTutorialLeadsFromTheChartThroughTheFirstScene) {
     buildFirstShip();
     player().updateReputation(400);

@@ -39,7 +39,8 @@ TEST_F(ClassicTest, AFaultlessGameWinsAnAnchorAndOpensTheSlotMachine) {
     EXPECT_TRUE(record().checkSceneAvailable(0, 1, gameType));
     driver.tap("btn_share");
     driver.wait(1);
-    EXPECT_THAT(driver.dump(), testing::HasSubstr(textOf("game_0_0")));
+    EXPECT_THAT(driver.dump(),
+                testing::AllOf(testing::HasSubstr(textOf("game_0_0")), testing::HasSubstr(textOf("mg_island_0"))));
 }
 
 TEST_F(ClassicTest, AMismatchHoldsTheBoardForASecond) {

@@ -10,7 +10,8 @@ using Art = MapArt::Panel;
 constexpr Point PICTURE{245, 12};
 constexpr double PICTURE_SCALE = 0.9;
 constexpr Point TITLE{14, 23};
-constexpr double TITLE_WIDTH = 218;
+/// Short of the picture, and of the HUD's offer button, which overhangs the first panel.
+constexpr double TITLE_WIDTH = 190;
 constexpr Point COST{207, 70};
 constexpr Point FIRST_ANCHOR{19, 43};
 constexpr double ANCHOR_PITCH = 33;

@@ -12,7 +12,7 @@ struct Line {
     double width;
 };
 constexpr Line HEADER{{330, 52}, 430};
-constexpr Line MESSAGE{{330, 172}, 500};
+constexpr Line MESSAGE{{330, 172}, 535};
 constexpr Line WAIT{{275, 285}, 250};
 constexpr Line COUNTER{{460, 283}, 100};
 
