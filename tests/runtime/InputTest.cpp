@@ -67,6 +67,18 @@ TEST_F(Input, AClickNeedsPressAndReleaseOnOneTargetButEveryPressIsReleased) {
     EXPECT_THAT(heard, ElementsAre("release", "release", "release"));
 }
 
+TEST_F(Input, APressInTheBarsBesideTheStageReachesNothing) {
+    Sprite* overhanging = square(stage().root(), {-60, 0});
+    int presses = 0;
+    overhanging->on(PointerEvent::PRESS, overhanging, [&presses] { ++presses; });
+    stage().press({-20, 10});
+    EXPECT_FALSE(stage().isPressed());
+    stage().release({20, 10});
+    stage().press({20, 10});
+    EXPECT_TRUE(stage().isPressed());
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(Input, AFieldTakesTypedCharactersUpToItsLimit) {
     TextField* field = stage().root().add<TextField>("", TextFormat{.size = 20});
     field->setWidth(200);

@@ -25,6 +25,10 @@ TextField* Stage::focus() const {
     return _focus && _focus->editable() && _focus->isOnStage() ? _focus.get() : nullptr;
 }
 
+bool Stage::isOnStage(Point point) const {
+    return Rect{0, 0, 1.0 * _width, 1.0 * _height}.contains(point);
+}
+
 void Stage::setFocus(TextField* field) {
     _focus = field;
 }
@@ -32,6 +36,9 @@ void Stage::setFocus(TextField* field) {
 void Stage::press(Point point) {
     cancelPress();
     _pointer = point;
+    // The bars beside a scaled stage belong to nothing, although a picture may reach into them.
+    if (!isOnStage(point))
+        return;
     _pressed = true;
     _pressTarget = targetAt(point);
     if (auto* field = as<TextField>(_pressTarget))
@@ -46,7 +53,7 @@ void Stage::movePointer(Point point) {
 
 void Stage::release(Point point) {
     _pointer = point;
-    if (!_pressed || !Rect{0, 0, 1.0 * _width, 1.0 * _height}.contains(point)) {
+    if (!_pressed || !isOnStage(point)) {
         cancelPress();
         return;
     }

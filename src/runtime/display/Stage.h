@@ -45,6 +45,8 @@ public:
     void typeText(std::string_view text);
 
 private:
+    bool isOnStage(Point point) const;
+
     int _width;
     int _height;
     Ref<Sprite> _root;
