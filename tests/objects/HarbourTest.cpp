@@ -192,7 +192,13 @@ TEST_F(Harbour, ItsTooltipStaysOnTheStageWhenOnlyTheShipIsInSight) {
         driver.tap(ship().parent()->contentBitmap()->globalBounds().intersection(onStage).center());
     };
     // The shipyard's picture lies beyond the left edge, or its top at the bottom edge, with the ship still in sight.
-    for (const char* background : {"tt_shipyard_bg", "tt_work_bg"}) {
+    for (const bool rebuilding : {false, true}) {
+        if (rebuilding) {
+            raiseShipyardTo(3);
+            shipyard().startShipRebuildAction(2700, 0);
+            closeWindows();
+        }
+        const char* background = rebuilding ? "tt_work_bg" : "tt_shipyard_bg";
         for (const Point spot : {Point{-20, 400}, {640, 760}}) {
             SCOPED_TRACE(testing::Message() << background << " " << spot.x << ", " << spot.y);
             tapShipAt(spot);
@@ -201,9 +207,6 @@ TEST_F(Harbour, ItsTooltipStaysOnTheStageWhenOnlyTheShipIsInSight) {
             EXPECT_LE(box.right(), onStage.right());
             EXPECT_LE(box.bottom(), onStage.bottom());
         }
-        raiseShipyardTo(3);
-        shipyard().startShipRebuildAction(2700, 0);
-        closeWindows();
     }
 }
 
