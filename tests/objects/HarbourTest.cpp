@@ -180,6 +180,36 @@ TEST_F(Harbour, TheShipIgnoresTapsDuringAPlacement) {
     EXPECT_FALSE(GameManager::instance().isSwitching());
 }
 
+TEST_F(Harbour, ItsTooltipStaysOnTheStageWhenOnlyTheShipIsInSight) {
+    const Rect onStage{0, 0, double(stage().stageWidth()), double(stage().stageHeight())};
+    const auto tapShipAt = [&](Point spot) {
+        toolTips().removeCurrentToolTip();
+        driver.showSquare(shipyardSquare().i, shipyardSquare().j);
+        driver.wait(0.5);
+        const Point from = onStage.center();
+        driver.drag(from, from + spot - ship().parent()->contentBitmap()->globalBounds().center());
+        driver.wait(0.5);
+        driver.tap(ship().parent()->contentBitmap()->globalBounds().intersection(onStage).center());
+    };
+    // The shipyard's picture lies beyond the left edge, or its top at the bottom edge, with the ship still in sight.
+    for (const bool rebuilding : {false, true}) {
+        if (rebuilding) {
+            raiseShipyardTo(3);
+            shipyard().startShipRebuildAction(2700, 0);
+            closeWindows();
+        }
+        const char* background = rebuilding ? "tt_work_bg" : "tt_shipyard_bg";
+        for (const Point spot : {Point{-20, 400}, {640, 760}}) {
+            SCOPED_TRACE(testing::Message() << background << " " << spot.x << ", " << spot.y);
+            tapShipAt(spot);
+            const Rect box = driver.boxOf(background);
+            EXPECT_GE(box.x, 0);
+            EXPECT_LE(box.right(), onStage.right());
+            EXPECT_LE(box.bottom(), onStage.bottom());
+        }
+    }
+}
+
 TEST_F(Harbour, TheShipyardSelectedThroughTheWreckIsLetGoByTheNextTap) {
     tapSquare(shipSquare());
     tapSquare(PLOT);

@@ -27,6 +27,9 @@ constexpr Square TUTORIAL_SQUARES[] = {AVATAR, {44, 11}, {43, 7}, {39, 16}, {28,
 
 constexpr Square SHIPYARD{45, 33};
 constexpr Square SHIPYARD_GATE{SHIPYARD.i - 7, SHIPYARD.j - 4};
+// The ship lies behind the pier. An order takes it 2 or 3 squares further out into the bay, and cannot take it to the
+// slip instead: the slip runs inside the shipyard's squares just behind the pier, so a berth from which both moves
+// end against it would lie on the shipyard, or on land, or off the grid.
 constexpr Square BERTH{43, 25};
 constexpr Square SHIP_SHIFTS[] = {{0, 0}, {1, 2}, {0, 3}};
 

@@ -185,8 +185,14 @@ void ToolTipManager::updateToolTipPos() {
     const Point foot = atShipyard ? view->xy() + OVER_SHIPYARD : Point{picture.center().x, picture.y};
     _toolTip->setXY(foot - _toolTip->foot());
 
-    if (!isGuidedAtShipyard() && picture.intersects(cameraRect()))
+    if (!isGuidedAtShipyard() && sightOf(*view).intersects(cameraRect()))
         keepInSight(picture);
+}
+
+Rect ToolTipManager::sightOf(const GameObjectSprite& view) const {
+    // The shipyard's tooltip is also opened from its ship and its gate, which may be in sight while it is not.
+    const Rect picture = pictureOf(view);
+    return isPlacing() ? picture : picture.united({_openedAt.x, _openedAt.y, 1, 1});
 }
 
 void ToolTipManager::keepInSight(const Rect& picture) {
@@ -195,7 +201,9 @@ void ToolTipManager::keepInSight(const Rect& picture) {
         return;
     const Rect wanted = _toolTip->matrix().map(_toolTip->extent());
     const Matrix toStage = _gameScene->globalMatrix();
-    const Rect band = toStage.inverted().value_or(Matrix()).map(hud->clearBandFor(toStage.map(wanted)));
+    Rect onStage = toStage.map(wanted);
+    onStage.y = std::min(onStage.y, _gameScene->stageHeight() - onStage.height);
+    const Rect band = toStage.inverted().value_or(Matrix()).map(hud->clearBandFor(onStage));
     Rect box = wanted;
     box.x = std::max(band.x, std::min(box.x, band.right() - box.width));
     box.y = band.y;

@@ -68,6 +68,8 @@ private:
     Sprite* layer() const;
     bool isPlacing() const;
     Rect cameraRect() const;
+    /// What must be on screen for the tooltip to be brought into sight: its object, or the point that was tapped.
+    Rect sightOf(const GameObjectSprite& view) const;
     /// Brings the tooltip of an object with that picture out from behind the HUD and the edges of the stage.
     void keepInSight(const Rect& picture);
     void startLife();
