@@ -241,11 +241,7 @@ SCENE(5, 0, "The Gun Battery") {
     scene.hide("skull", 786, 408, 32).turn(-14);
     scene.hide("compass", 1144, 285, 36);
     scene.hide("cutlass", 1156, 316, 82).turn(-12).hanging();
-    scene.paint([] { // Upside down, by a loop round the end of its handle.
-        twine({{948, 184}, {949, 198}}, 1.6);
-        peg(948, 184);
-    });
-    scene.hide("slingshot", 960, 190, 44).turn(160).hanging();
+    hangBy(scene, "slingshot", 960, 190, 44, {948, 184}, {949, 198}).turn(160); // By the end of its handle.
     scene.hide("kettle", 1040, 478, 52);
     scene.hide("pistol", 1156, 502, 62).lying(.8);
     scene.hide("cards", 646, 510, 48).turn(-10).lying();
