@@ -1,6 +1,7 @@
 #include "baker/DataFiles.h"
 #include "baker/Packs.h"
 #include "kit/Kit.h"
+#include "scenes/stage/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -8,7 +9,7 @@ namespace baker {
 namespace {
 
 using namespace art;
-using testing::HasSubstr, testing::IsEmpty, testing::UnorderedElementsAre;
+using testing::AllOf, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::UnorderedElementsAre;
 
 class BakerTest : public testing::Test {
 protected:
@@ -129,6 +130,45 @@ TEST_F(BakerTest, JoinsDataFilesAndReportsTheirFaults) {
     writeFile(folder / "data/xml/Prices.xml", "<data>\n<row></data>");
     EXPECT_THAT(install(),
                 UnorderedElementsAre(HasSubstr("\"early\" is already defined in a.xml"), HasSubstr("Prices.xml:2:")));
+}
+
+TEST_F(BakerTest, RefusesScenesWhoseThingsOverlapLeaveThePictureOrLieUnderTheMenu) {
+    Library hidden{catalogue, "Island_1_0_lib"}, differences{catalogue, "Island_2_0_lib"};
+    scenes::stageScene(hidden, {.map = 1, .number = 0, .title = "Hidden"}, [](scenes::Scene& scene) {
+        scene.paint([] { fill(rect(0, 0, scenes::WIDTH, scenes::HEIGHT), SAND); });
+        scene.hide("anchor", 200, 300, 60);
+        scene.hide("key", 600, 300, 60);
+        scene.hide("teapot", 620, 300, 60);
+        scene.hide("cutlass", 1270, 200, 80);
+        scene.hide("lantern", 900, 580, 60);
+    });
+    scenes::stageScene(differences, {.map = 2, .number = 0, .title = "Differences"}, [](scenes::Scene& scene) {
+        scene.paint([] { fill(rect(0, 0, scenes::HALF, scenes::HEIGHT), SAND); });
+        scene.put("anchor", 100, 300, 60).added();
+        scene.put("key", 400, 300, 60).recoloured(90);
+        scene.put("teapot", 420, 300, 60).added();
+        scene.put("cutlass", 630, 200, 80).added();
+        scene.put("lantern", 300, 580, 60).added();
+    });
+    const Gallery gallery = bake();
+    const auto refusalOf = [&](const std::string& path) {
+        const auto file = std::ranges::find(catalogue.dataFiles, path, &DataFile::path);
+        if (file == catalogue.dataFiles.end())
+            return "there is no " + path;
+        try {
+            file->write(gallery);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+
+    const auto misplaced = AllOf(HasSubstr(" overlaps "), HasSubstr(" leaves the picture"),
+                                 HasSubstr(" lies under the menu"), Not(HasSubstr("anchor")));
+    EXPECT_THAT(refusalOf("xml/ScenesManager/ho/Island_1_0.xml"),
+                AllOf(misplaced, HasSubstr("teapot_item ["), HasSubstr("overlaps key_item ["),
+                      HasSubstr("cutlass_item ["), HasSubstr("lantern_item ["), HasSubstr("it has 5 objects")));
+    EXPECT_THAT(refusalOf("xml/ScenesManager/fd/Island_2_0.xml"), AllOf(misplaced, HasSubstr("16")));
 }
 
 } // namespace

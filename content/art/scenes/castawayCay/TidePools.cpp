@@ -243,7 +243,7 @@ SCENE(0, 3, "The Tide Pools") {
         return scene.hide(id, x, y, size).tint("#28a0b0", .18).lying(.8);
     };
     scene.hide("nest", 54, 120, 58);
-    scene.hide("feather", 118, 182, 56).turn(-40);
+    scene.hide("feather", 124, 186, 56).turn(14).lying(.75);
     scene.hide("lizard", 250, 130, 72).turn(-36).hue(-50).lying(1);
     scene.hide("skull", 396, 114, 48).turn(10);
     scene.hide("kettle", 626, 146, 62).tint(OAK, .2).dangling();

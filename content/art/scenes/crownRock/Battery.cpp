@@ -208,7 +208,7 @@ SCENE(5, 0, "The Gun Battery") {
                                                         shadowed(guns), shadowed(stores), foreground})
         scene.paint(part);
 
-    scene.hide("starfish", 44, 76, 38).turn(-12).hanging();
+    scene.hide("starfish", 58, 131, 38).turn(-12).lying(.8);
     scene.hide("lantern", 64, 214, 54).dangling();
     scene.hide("cat", 66, 337, 62);
     scene.hide("horseshoe", 1132, 60, 36).turn(176).hanging();
@@ -241,7 +241,7 @@ SCENE(5, 0, "The Gun Battery") {
     scene.hide("skull", 786, 408, 32).turn(-14);
     scene.hide("compass", 1144, 285, 36);
     scene.hide("cutlass", 1156, 316, 82).turn(-12).hanging();
-    hang(scene, "slingshot", 960, 190, 44).turn(160);
+    hangBy(scene, "slingshot", 960, 190, 44, {948, 184}, {949, 198}).turn(160); // By the end of its handle.
     scene.hide("kettle", 1040, 478, 52);
     scene.hide("pistol", 1156, 502, 62).lying(.8);
     scene.hide("cards", 646, 510, 48).turn(-10).lying();

@@ -216,7 +216,8 @@ SCENE(5, 2, "The Dungeon") {
     scene.hide("yarn", 950, 284, 36);
     scene.hide("mouse", 846, 346, 42).flip();
     scene.hide("mushroom", 740, 420, 34);
-    hang(scene, "saw", 756, 286, 66).turn(24);
+    scene.paint([] { peg(775, 306); }); // Through the handle: a peg over the middle would miss the tilted blade.
+    scene.hide("saw", 756, 286, 66).turn(24).hanging();
     hang(scene, "dartboard", 1036, 330, 54);
     scene.hide("pirateFlag", 1236, 196, 62).turn(12).hanging();
     scene.hide("cheese", 1124, 372, 44);

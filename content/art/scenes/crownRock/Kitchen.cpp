@@ -218,6 +218,7 @@ SCENE(5, 1, "The Palace Kitchen") {
     scene.hide("mouse", 196, 368, 40);
     scene.hide("scales", 74, 368, 64);
     scene.hide("grater", 332, 368, 50);
+    scene.paint([] { peg(404, 194); }); // Just above the tilted crown, so that the hat is seen to hang from it.
     scene.hide("chefsHat", 400, 196, 46).turn(-10).hanging();
     hang(scene, "scissors", 154, 410, 46).turn(80);
     scene.hide("watermelon", 62, 508, 60);

@@ -302,7 +302,7 @@ SCENE(1, 5, "The Moonlit Attic") {
     scene.hide("sock", 712, 212, 48).dangling();
     scene.hide("fish", 878, 222, 54).dangling();
     scene.hide("fan", 976, 214, 44).turn(176).dangling();
-    scene.hide("kite", 1210, 150, 84).turn(20).hanging();
+    hangBy(scene, "kite", 1210, 150, 84, {1221, 140}, {1220, 158}).turn(20); // From under the chimney's coping.
     scene.hide("nest", 1186, 114, 46);
     scene.hide("cat", 850, 368, 62);
     scene.hide("spyglass", 690, 366, 60).turn(-10);

@@ -234,8 +234,9 @@ SCENE(1, 3, "Quill's Chart Shop") {
     scene.hide("snail", 290, 316, 30).turn(-12);
     scene.hide("butterfly", 130, 236, 30).turn(-20).afloat();
     scene.hide("thermometer", 368, 70, 62).hanging();
-    scene.hide("key", 368, 152, 44).turn(90).hanging();
+    hang(scene, "key", 368, 152, 44).turn(90);
     scene.hide("seahorse", 462, 84, 40).hanging();
+    scene.paint([] { ball({467, 101}, 3.4, RED); }); // A chart pin holds the dried seahorse up.
     scene.hide("dagger", 566, 160, 54).turn(-60).flip().hanging();
     scene.hide("pocketWatch", 664, 70, 40).hanging();
     scene.hide("helm", 774, 50, 54).hanging();

@@ -265,6 +265,7 @@ SCENE(1, 4, "The Smithy") {
     scene.paint([] {
         pegs({{185, 54}, {52, 70}, {373, 152}, {373, 250}, {1060, 126}, {1061, 226}, {828, 66}, {40, 294}});
         chain({296, 40}, {296, 64}, 7);
+        twine({{124, 34}, {124, 54}}, 1.8); // The pick hangs by its head, which no peg would show.
     });
 
     scene.hide("horseshoe", 185, 50, 36).turn(180).hanging();

@@ -326,7 +326,8 @@ SCENE(3, 0, "Moonlit Cove") {
     scene.hide("starfish", 762, 346, 44).turn(20).hanging();
     scene.hide("concertina", 802, 300, 58).turn(5);
     scene.hide("monkey", 852, 126, 70).dangling();
-    scene.hide("boomerang", 742, 48, 58).turn(-28).hanging();
+    scene.paint([] { twine({{733, 40}, {733, 66}}, 1.6); }); // Tied under the yard, or it would seem glued to the sail.
+    scene.hide("boomerang", 742, 60, 58).turn(-28).hanging();
     scene.hide("lifebuoy", 936, 338, 56).hanging();
     scene.hide("bananas", 1004, 262, 52).turn(-6);
     scene.hide("snail", 1212, 98, 44).flip();

@@ -152,7 +152,7 @@ SCENE(3, 5, "The Smuggler King") {
     scene.hide("globe", 58, 169, 56);
     scene.hide("trophy", 184, 169, 48);
     hang(scene, "mask", 278, 70, 48).turn(-10);
-    hang(scene, "cutlass", 124, 56, 84).turn(10);
+    hangBy(scene, "cutlass", 124, 56, 84, {95, 46}, {95, 64}).turn(10); // By a loop through the guard.
     scene.hide("harp", 60, 262, 68).turn(-12);
     scene.hide("elephant", 178, 282, 52).turn(8);
     scene.hide("helm", 296, 350, 72).turn(12);

@@ -95,6 +95,14 @@ Thing& hang(Scene& scene, const std::string& id, double x, double y, double size
     return scene.hide(id, x, y, size).hanging();
 }
 
+Thing& hangBy(Scene& scene, const std::string& id, double x, double y, double size, Point nail, Point knot) {
+    scene.paint([=] {
+        twine({nail, knot}, 1.6);
+        peg(nail.x, nail.y);
+    });
+    return scene.hide(id, x, y, size).hanging();
+}
+
 Thing& dangle(Scene& scene, const std::string& id, double x, double from, double y, double size) {
     scene.paint([=] { twine({{x, from}, {x, y + 6}}, 1.6); });
     return scene.hide(id, x, y, size).dangling();

@@ -25,6 +25,9 @@ void sailcloth(const Path& outline, Point pulledFrom, Colour c = CANVAS, int pat
 
 /// On a peg at (x, y).
 Thing& hang(Scene& scene, const std::string& id, double x, double y, double size);
+/// Against a wall, on a cord from a peg at `nail` down to `knot`: for a thing whose top, once turned, is not above its
+/// middle, where hang() would put the peg beside it.
+Thing& hangBy(Scene& scene, const std::string& id, double x, double y, double size, Point nail, Point knot);
 /// At (x, y), on a cord that comes down from `from`.
 Thing& dangle(Scene& scene, const std::string& id, double x, double from, double y, double size);
 
