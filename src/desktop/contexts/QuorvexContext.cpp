@@ -37,11 +37,6 @@ rt::ExtensionValue QuorvexContext::call(const std::string& name, const Arguments
             showToast(game::textOf(refusal->textId));
     } else if (name == "logEvent" || name == "actionComplete") {
         rt::log::debug(2, "{} {}", name, argument<std::string>(arguments, 0));
-    } else if (name == "bannerAdVisibility") {
-        _banner.visible = argument<bool>(arguments, 0);
-    } else if (name == "bannerAdMargins") {
-        _banner.left = argument<std::int64_t>(arguments, 0);
-        _banner.top = argument<std::int64_t>(arguments, 1);
     } else if (name == "destroy") {
         dropPendingNotices();
     }

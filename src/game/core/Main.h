@@ -37,7 +37,6 @@ public:
     /// Each is null until it is built: the menu after the splashes, the HUD at PLAY, the managers with the island.
     Menu* menu() const { return _menu; }
     HUD* hud() const { return _hud; }
-    TutorialManager* tutorialManager() const { return _tutorialManager; }
     QuestsManager* questManager() const { return _questManager; }
     GameplayManager* gamePlayManager() const { return _gamePlayManager; }
 

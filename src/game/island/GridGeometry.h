@@ -17,7 +17,6 @@ struct GridGeometry {
 
     int halfWidth() const { return squareWidth / 2; }
     int halfHeight() const { return squareHeight / 2; }
-    double sideLength() const { return std::hypot(halfWidth(), halfHeight()); }
 
     bool contains(GridPoint square) const;
     Point centerOf(GridPoint square) const;

@@ -103,13 +103,6 @@ void LibraryLoader::unload() {
     _loaded = false;
 }
 
-std::vector<std::string> LibraryLoader::names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, frames] : _graphics)
-        names.push_back(name);
-    return names;
-}
-
 Image LibraryLoader::image(std::string_view name) const {
     const auto found = _graphics.find(name);
     return found != _graphics.end() ? found->second.front() : Image();

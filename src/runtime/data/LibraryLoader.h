@@ -23,7 +23,6 @@ public:
     const std::string& error() const { return _error; }
 
     bool has(std::string_view name) const { return _graphics.contains(name); }
-    std::vector<std::string> names() const;
 
     /// Empty when the library lacks the name. A clip gives its first frame.
     Image image(std::string_view name) const;

@@ -168,10 +168,6 @@ int Xml::intAttr(std::string_view name) const {
     return parseInt(attr(name));
 }
 
-std::int64_t Xml::int64Attr(std::string_view name) const {
-    return parseInt64(attr(name));
-}
-
 double Xml::realAttr(std::string_view name) const {
     return parseReal(attr(name));
 }

@@ -40,7 +40,6 @@ public:
     /// A missing attribute reads as "", and one that is no number as 0. Whole numbers are cut toward zero.
     std::string attr(std::string_view name) const;
     int intAttr(std::string_view name) const;
-    std::int64_t int64Attr(std::string_view name) const;
     double realAttr(std::string_view name) const;
     bool hasAttr(std::string_view name) const;
     const Attributes& attributes() const;

@@ -122,13 +122,6 @@ Rect DisplayObject::globalBounds() const {
     return boundsUnder(transform).value_or(transform.map(Rect()));
 }
 
-Rect DisplayObject::boundsIn(const DisplayObject& space) const {
-    if (&space == this)
-        return localBounds();
-    const std::optional<Matrix> fromRoot = space.globalMatrix().inverted();
-    return fromRoot ? boundsUnder(*fromRoot * globalMatrix()).value_or(Rect()) : Rect();
-}
-
 Image DisplayObject::toImage(int width, int height, const Matrix& transform) const {
     if (width <= 0 || height <= 0)
         return {};

@@ -88,7 +88,6 @@ public:
     Rect localBounds() const { return boundsUnder(Matrix()).value_or(Rect()); }
     Rect boundsInParent() const;
     Rect globalBounds() const;
-    Rect boundsIn(const DisplayObject& space) const;
 
     /// Draws the object into a new image. Its own place, scale, alpha and visibility are ignored: `transform` maps its
     /// local coordinates to the image's.

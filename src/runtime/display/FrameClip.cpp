@@ -15,10 +15,6 @@ void FrameClip::play() {
         everyFrame(this, &FrameClip::advance);
 }
 
-void FrameClip::stop() {
-    cancelCalls(this, &FrameClip::advance);
-}
-
 void FrameClip::showFrame(int frame) {
     if (_frames.empty())
         return;

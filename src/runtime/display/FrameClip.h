@@ -12,7 +12,6 @@ public:
     explicit FrameClip(std::vector<Image> frames);
 
     void play();
-    void stop();
 
     /// Frames are counted from 0.
     void showFrame(int frame);

@@ -71,7 +71,7 @@ Image Image::cell(int x, int y, int width, int height) const {
         return {};
     Image result = *this;
     result._x += toInt(_flipX ? _width - inside.right() : inside.x);
-    result._y += toInt(_flipY ? _height - inside.bottom() : inside.y);
+    result._y += toInt(inside.y);
     result._width = toInt(inside.width);
     result._height = toInt(inside.height);
     return result;
@@ -80,12 +80,6 @@ Image Image::cell(int x, int y, int width, int height) const {
 Image Image::mirrored() const {
     Image result = *this;
     result._flipX = !_flipX;
-    return result;
-}
-
-Image Image::upsideDown() const {
-    Image result = *this;
-    result._flipY = !_flipY;
     return result;
 }
 
@@ -119,7 +113,7 @@ int Image::alphaAt(double x, double y) const {
     const int row = toInt(y);
     if (column < 0 || row < 0 || column >= _width || row >= _height)
         return 0;
-    return _surface->alphaAt(_x + (_flipX ? _width - 1 - column : column), _y + (_flipY ? _height - 1 - row : row));
+    return _surface->alphaAt(_x + (_flipX ? _width - 1 - column : column), _y + row);
 }
 
 Pixels Image::pixels() const {
@@ -132,7 +126,7 @@ Pixels Image::pixels() const {
     Pixels part(_width, _height);
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x)
-            part.at(x, y) = whole->at(_x + (_flipX ? _width - 1 - x : x), _y + (_flipY ? _height - 1 - y : y));
+            part.at(x, y) = whole->at(_x + (_flipX ? _width - 1 - x : x), _y + y);
     return part;
 }
 
@@ -143,7 +137,7 @@ std::string Image::toPng() const {
 Rect Image::source() const {
     const double width = _width;
     const double height = _height;
-    return {_x + (_flipX ? width : 0), _y + (_flipY ? height : 0), _flipX ? -width : width, _flipY ? -height : height};
+    return {_x + (_flipX ? width : 0), 1.0 * _y, _flipX ? -width : width, height};
 }
 
 } // namespace rt

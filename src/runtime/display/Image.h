@@ -39,7 +39,6 @@ public:
     Image cell(int x, int y, int width, int height) const;
     /// Flipped left to right.
     Image mirrored() const;
-    Image upsideDown() const;
 
     /// This picture over a glow round its outline, `blur` pixels larger on each side.
     Image withGlow(Color color, int blur, double strength, double alpha = 1) const;
@@ -50,7 +49,7 @@ public:
     Pixels pixels() const;
     std::string toPng() const;
 
-    /// Where the image lies in its surface, for whoever draws it. A flipped axis has a negative extent.
+    /// Where the image lies in its surface, for whoever draws it. A mirrored image has a negative width.
     Rect source() const;
     const std::shared_ptr<Surface>& surface() const { return _surface; }
 
@@ -64,7 +63,6 @@ private:
     int _width = 0;
     int _height = 0;
     bool _flipX = false;
-    bool _flipY = false;
 };
 
 } // namespace rt

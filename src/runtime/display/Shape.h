@@ -11,7 +11,6 @@ public:
 
     explicit Shape(Rect area, Color color = 0x000000, double alpha = 1, Kind kind = Kind::Rectangle);
 
-    const Rect& area() const { return _area; }
     Kind kind() const { return _kind; }
 
 protected:

@@ -41,11 +41,9 @@ public:
 
     /// When false the sprite is never a target. A hit on its own pictures passes to whatever lies below, and to the
     /// nearest ancestor that takes input only when nothing else inside that ancestor is hit.
-    bool takesInput() const { return _takesInput; }
     void setTakesInput(bool takes) { _takesInput = takes; }
 
     /// When false the sprite takes input as a whole: it is the target of hits on any descendant.
-    bool childrenTakeInput() const { return _childrenTakeInput; }
     void setChildrenTakeInput(bool take) { _childrenTakeInput = take; }
 
     /// Both switches off: the pointer passes through as if the sprite were not there.

@@ -23,7 +23,6 @@ public:
 
     /// Where the pointer is, or last was.
     Point pointerPosition() const { return _pointer; }
-    bool isPressed() const { return _pressed; }
 
     /// The object that a press at this point would reach.
     DisplayObject* targetAt(Point point);

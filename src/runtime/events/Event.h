@@ -33,8 +33,6 @@ public:
 
     /// Where the event was raised.
     EventDispatcher* target() const { return _target; }
-    /// Whose listener is running.
-    EventDispatcher* currentTarget() const { return _currentTarget; }
 
     /// The event goes no further than the listeners of the current object.
     void stopPropagation() { _stopped = true; }
@@ -49,7 +47,7 @@ private:
     bool _stopped = false;
     bool _stoppedAtOnce = false;
     EventDispatcher* _target = nullptr;
-    EventDispatcher* _currentTarget = nullptr;
+    EventDispatcher* _currentTarget = nullptr; // Whose listeners are running.
 };
 
 } // namespace rt

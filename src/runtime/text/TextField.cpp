@@ -34,10 +34,6 @@ void TextField::setText(std::string_view text) {
     invalidate();
 }
 
-int TextField::length() const {
-    return static_cast<int>(decodeUtf8(_text).size());
-}
-
 void TextField::setFormat(TextFormat format) {
     if (format == _format)
         return;

@@ -18,8 +18,6 @@ public:
     /// "\n" and "\r" break lines.
     const std::string& text() const { return _text; }
     void setText(std::string_view text);
-    /// In characters, not bytes.
-    int length() const;
 
     const TextFormat& format() const { return _format; }
     void setFormat(TextFormat format);

@@ -22,20 +22,8 @@ Tween& Tween::scaleY(double to) {
     return drive("scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY, to);
 }
 
-Tween& Tween::width(double to) {
-    return drive("width", &DisplayObject::width, &DisplayObject::setWidth, to);
-}
-
 Tween& Tween::height(double to) {
     return drive("height", &DisplayObject::height, &DisplayObject::setHeight, to);
-}
-
-Tween& Tween::rotation(double to) {
-    return drive("rotation", &DisplayObject::rotation, &DisplayObject::setRotation, to);
-}
-
-Tween& Tween::rotationX(double to) {
-    return drive("rotationX", &DisplayObject::rotationX, &DisplayObject::setRotationX, to);
 }
 
 Tween& Tween::alpha(double to) {

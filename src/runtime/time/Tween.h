@@ -20,10 +20,7 @@ public:
     Tween& scaleX(double to);
     Tween& scaleY(double to);
     Tween& scale(double to) { return scaleX(to).scaleY(to); }
-    Tween& width(double to);
     Tween& height(double to);
-    Tween& rotation(double to);
-    Tween& rotationX(double to);
     Tween& alpha(double to);
 
     /// Any other number, of any target: `set` is given each value from `from` to `to`.

@@ -36,8 +36,6 @@ public:
     virtual void hide(Delay hideTime = {});
     /// A second call does nothing.
     virtual void close(Delay closeTime = {});
-    /// `close()` in the form that a listener needs.
-    void eventClose() { close(); }
 
     void keyboardBack() override { close(); }
 

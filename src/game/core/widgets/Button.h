@@ -70,9 +70,6 @@ public:
     const Image& inactive() const { return _btnInactive; }
     void setInactive(Image face);
 
-    /// Whether a toggle shows its on face.
-    bool toggledOn() const { return _click; }
-
     /// Shows a press of half a second, without a click.
     void animateDownAndUpAction();
 
