@@ -69,14 +69,13 @@ TEST_F(Input, AClickNeedsPressAndReleaseOnOneTargetButEveryPressIsReleased) {
 
 TEST_F(Input, APressInTheBarsBesideTheStageReachesNothing) {
     Sprite* overhanging = square(stage().root(), {-60, 0});
-    int presses = 0;
-    overhanging->on(PointerEvent::PRESS, overhanging, [&presses] { ++presses; });
-    stage().press({-20, 10});
-    EXPECT_FALSE(stage().isPressed());
-    stage().release({20, 10});
-    stage().press({20, 10});
-    EXPECT_TRUE(stage().isPressed());
-    EXPECT_EQ(presses, 1);
+    std::vector<std::string_view> heard;
+    for (const std::string_view type : {PointerEvent::PRESS, PointerEvent::RELEASE})
+        overhanging->on(type, overhanging, [&heard, type] { heard.push_back(type); });
+    driver.drag({-20, 10}, {20, 10});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre());
+    driver.drag({20, 10}, {30, 10});
+    EXPECT_THAT(heard, ElementsAre("press", "release"));
 }
 
 TEST_F(Input, AFieldTakesTypedCharactersUpToItsLimit) {

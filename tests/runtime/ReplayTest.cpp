@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Replay, TheSameSeedAndInputGiveTheSameGame) {
+TEST_F(Replay, TheSameSeedAndInputGiveTheSameGameDrawnByOpenGL) {
     const Pixels first = play(driver);
     driver.kill();
     EXPECT_TRUE(playAnew(SEED) == first);

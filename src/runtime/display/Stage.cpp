@@ -25,7 +25,7 @@ TextField* Stage::focus() const {
     return _focus && _focus->editable() && _focus->isOnStage() ? _focus.get() : nullptr;
 }
 
-bool Stage::isOnStage(Point point) const {
+bool Stage::covers(Point point) const {
     return Rect{0, 0, 1.0 * _width, 1.0 * _height}.contains(point);
 }
 
@@ -37,7 +37,7 @@ void Stage::press(Point point) {
     cancelPress();
     _pointer = point;
     // The bars beside a scaled stage belong to nothing, although a picture may reach into them.
-    if (!isOnStage(point))
+    if (!covers(point))
         return;
     _pressed = true;
     _pressTarget = targetAt(point);
@@ -53,7 +53,7 @@ void Stage::movePointer(Point point) {
 
 void Stage::release(Point point) {
     _pointer = point;
-    if (!_pressed || !isOnStage(point)) {
+    if (!_pressed || !covers(point)) {
         cancelPress();
         return;
     }

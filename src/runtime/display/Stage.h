@@ -44,7 +44,7 @@ public:
     void typeText(std::string_view text);
 
 private:
-    bool isOnStage(Point point) const;
+    bool covers(Point point) const;
 
     int _width;
     int _height;
