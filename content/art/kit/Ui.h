@@ -92,7 +92,6 @@ void glyph(const Path& d, double width, Colour on = GREEN, Colour c = WHITE);
 /// A glossy button. Its face is centred 2 px above the middle of the box.
 void button(Box box, Colour c = GREEN);
 void roundButton(double x, double y, double r, Colour c = GREEN);
-void checkbox(Box box, bool ticked);
 
 /// The names of a button's faces: pressed, at rest and, unless empty, inactive. In a pattern such as "m_buy_*_0" the
 /// star stands for "on", "off" and "inactive".

@@ -13,7 +13,6 @@ public:
     void open();
     void close();
     /// Whether it is open or on its way there.
-    bool isOpen() const { return _open; }
     double openX() const { return _openX; }
 
     /// Sets where it rests on either side, and puts it away at once.

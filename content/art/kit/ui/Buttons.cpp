@@ -86,15 +86,6 @@ void roundButton(double x, double y, double r, Colour c) {
     fill(ell(x, y - 2 - face * .44, face * .68, face * .44), reflection());
 }
 
-void checkbox(Box box, bool ticked) {
-    const Box square = box.grown(-box.w * .08);
-    form(rect(square, box.w * .2), WOOD, 2, 1.4);
-    inset(square.grown(-box.w * .11), box.w * .12, PAPER);
-    if (ticked)
-        glyph(Glyph::TICK, box.centre().x + box.w * .03, box.centre().y - box.h * .06, box.w * .72, GREEN,
-              tone(GREEN, .2));
-}
-
 Faces::Faces(const char* pattern) : Faces(std::string(pattern)) {}
 
 Faces::Faces(const std::string& pattern)

@@ -13,10 +13,42 @@ TwoSidedCard::TwoSidedCard(const Image& front, const Image& back)
     setChildrenTakeInput(false);
 }
 
+namespace {
+
+constexpr double RISES_TURNING_ON = 85;
+constexpr double RISES_TURNING_BACK = 95;
+
+double wholeTurn(double degrees) {
+    const double turn = std::fmod(degrees, 360);
+    return turn < 0 ? turn + 360 : turn;
+}
+
+} // namespace
+
 void TwoSidedCard::setRotX(double degrees) {
-    _rotX = std::fmod(degrees, 360);
+    _rotX = wholeTurn(degrees);
+    showSide();
+}
+
+void TwoSidedCard::setRotY(double degrees) {
+    const double before = std::exchange(_rotY, wholeTurn(degrees));
+    const bool passesEdgeOn = (before < RISES_TURNING_ON && _rotY >= RISES_TURNING_ON) ||
+                              (before > RISES_TURNING_BACK && _rotY <= RISES_TURNING_BACK);
+    if (passesEdgeOn && parent())
+        parent()->addChild(this);
+    showSide();
+}
+
+void TwoSidedCard::setRotZ(double degrees) {
+    _rotZ = wholeTurn(degrees);
+    _plane->setRotation(_rotZ);
+}
+
+void TwoSidedCard::showSide() {
     _side->setImage(showsBack() ? _objBack : _objFront);
-    _plane->setRotationX(showsBack() ? _rotX - 180 : _rotX);
+    // The side that shows is turned half a turn back, so that it never reads mirrored.
+    _plane->setRotationX(isTurnedOver(_rotX) ? _rotX - 180 : _rotX);
+    _plane->setRotationY(isTurnedOver(_rotY) ? _rotY - 180 : _rotY);
 }
 
 } // namespace game

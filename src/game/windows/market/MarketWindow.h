@@ -38,7 +38,6 @@ public:
     void setBuyAvailable(bool available) { _isBuyAvailable = available; }
 
     /// What the window shows once its lists are built.
-    const Place& startPlace() const { return _start; }
     void setStartPlace(Place place) { _start = place; }
     int numBookmarks() const { return static_cast<int>(_bookmarks.size()); }
     /// Null until a bookmark is shown.

@@ -13,8 +13,6 @@ public:
     /// `sourceId` is one of `Constants::SHARE_SOURCE_`.
     ShareWindow(int stageWidth, int stageHeight, std::string sourceId, std::vector<std::string> values = {});
 
-    const std::string& sourceId() const { return _sourceId; }
-
     void activate() override;
     void deactivate() override;
     void close(Delay closeTime = {}) override;
