@@ -44,6 +44,9 @@ struct Look {
     Colour belt = OAK;
     Colour trousers = BLUE;
     Colour boots = "#5a3420";
+    /// Drawings at the size of a prop: a pet on the left shoulder, standing on the origin, and what the right hand
+    /// carries whenever it holds no tool, hanging from the origin.
+    Draw perched, carried;
     bool eyePatch = false;
     bool pegLeg = false;
     double girth = 1;
