@@ -145,6 +145,23 @@ const Look CREW[] = {
      .size = .96},
 };
 
+/// How each of the crew walks, in the same order.
+const Gait GAITS[] = {
+    {.limp = true},
+    {.stride = 6, .waddle = 2.4},
+    {.stride = 8, .spring = 1.6},
+    {.stride = 5, .stoop = 16},
+    {.stride = 6, .stoop = -4, .waddle = 1.8},
+    {.stride = 8, .spring = 2.6},
+    {.stoop = -5, .waddle = .8},
+    {.stride = 8, .stoop = -8},
+    {.stride = 8, .stoop = 4, .spring = 1},
+    {.stride = 5, .stoop = 12, .waddle = .8},
+    {.stride = 6, .waddle = 1.4},
+    {.stride = 8, .stoop = -3, .spring = .8},
+};
+static_assert(std::size(GAITS) == std::size(CREW));
+
 struct Sheet {
     std::string name;
     int frames, perRow;
@@ -206,7 +223,7 @@ LIBRARY("animatedObjects") {
         const std::string pirate = numbered("pirate", index + 1);
         for (const int key : DIAGONALS)
             addSheet(lib, {numbered(pirate, key), 15, 15, NARROW, TALL}, CREW[index], key,
-                     [](double t) { return walking(t, 7); });
+                     [gait = GAITS[index]](double t) { return walking(t, gait); });
         addSheet(lib, {numbered(pirate, STANDING), 1, 1, NARROW, TALL}, CREW[index], STANDING, standing);
     }
 }

@@ -76,6 +76,18 @@ Pose standing(double t);
 /// `stride` is how far each foot reaches; a long one is a run.
 Pose walking(double t, double stride);
 
+/// The way someone walks, which tells people apart as much as their clothes do.
+struct Gait {
+    double stride = 7;
+    /// Degrees bent forward; below 0 the chest is thrown out.
+    double stoop = 0;
+    /// How high the body springs at each step, and how far it rolls from one foot onto the other.
+    double spring = 0, waddle = 0;
+    /// Sinks onto a stiff right leg.
+    bool limp = false;
+};
+Pose walking(double t, const Gait& gait);
+
 /// A blow with a tool, which lands at BLOW_LANDS.
 struct Swing {
     Draw tool;

@@ -63,6 +63,19 @@ Pose walking(double t, double stride) {
     return pose;
 }
 
+Pose walking(double t, const Gait& gait) {
+    Pose pose = walking(t, gait.stride);
+    // The right foot is on the ground for the second half of the cycle.
+    const double onRight = std::max(0.0, -std::sin(t * TAU));
+    pose.hips.up += gait.spring * (.5 - .5 * std::cos(2 * t * TAU)) - (gait.limp ? 2.2 * onRight : 0);
+    pose.hips.right += gait.waddle * -std::sin(t * TAU);
+    pose.lean += gait.stoop;
+    // Someone bent over still looks where he goes.
+    pose.nod -= gait.stoop * .7;
+    pose.glance += gait.waddle * 2 * std::sin(t * TAU);
+    return pose;
+}
+
 Pose swinging(double t, const Swing& swing) {
     constexpr double WOUND_UP = .42;
     const double falling = std::clamp((t - WOUND_UP) / (BLOW_LANDS - WOUND_UP), 0.0, 1.0);
