@@ -71,7 +71,8 @@ Pose walking(double t, const Gait& gait) {
     pose.hips.right += gait.waddle * -std::sin(t * TAU);
     pose.lean += gait.stoop;
     // Someone bent over still looks where he goes.
-    pose.nod -= gait.stoop * .7;
+    pose.nod -= gait.stoop * .4;
+    pose.hips.up -= std::max(0.0, gait.stoop) * .06;
     pose.glance += gait.waddle * 2 * std::sin(t * TAU);
     return pose;
 }
