@@ -113,9 +113,14 @@ Pose gathering(double t) {
     pose.hips = between(pose.hips, {-5, 0, 17}, down);
     pose.lean = 42 * down;
     pose.nod = 10 * down;
-    for (const int side : {0, 1})
-        pose.hands[side] =
-            between(pose.hands[side], {20, side ? 8.0 : -8.0, 17 + 5 * std::sin(t * 3 * TAU + side * PI)}, down);
+    // The hands take turns, wide enough apart to show past the body from behind, and the shoulders follow them.
+    const double turn = std::sin(t * 3 * TAU);
+    pose.twist = 7 * turn * down;
+    for (const int side : {0, 1}) {
+        const double out = side ? 1 : -1;
+        pose.hands[side] = between(pose.hands[side], {18, out * 12, 16 + 6 * turn * out}, down);
+        pose.feet[side] = between(pose.feet[side], {2, out * 8, 0}, down);
+    }
     return pose;
 }
 
