@@ -17,13 +17,18 @@ void beadyEye(double x, double y, double r) {
 
 void crab(double t) {
     const double rock = std::sin(t * TAU);
+    // It scuttles: the shell rides from side to side over legs that take turns, one set up while the other pushes.
+    const double shuffle = std::sin(t * 2 * TAU);
     spot(2, 0, 22, 6, GROUND_SHADOW, .5);
-    WITH(outlined(.7)) {
+    WITH(outlined(.7), at(1.6 * shuffle, -.8 * std::abs(shuffle))) {
         for (const double side : {-1, 1}) {
             WITH(mirrored(side)) {
                 for (const int pair : {0, 1, 2}) {
-                    const double lift = std::max(0.0, std::sin(t * 2 * TAU + pair * 2.1 + side)) * 3;
-                    tube(path("M6 -8L{} {}L{} {}", 13 + pair * 2, -8 - pair * 2 - lift, 13 + pair * 4, 1 - pair - lift),
+                    const double step = std::sin(t * 2 * TAU + (pair % 2) * PI + (side > 0 ? PI / 2 : 0));
+                    const double lift = std::max(0.0, step) * 4.5;
+                    const double reach = -side * 1.6 * shuffle - 1.2 * step;
+                    tube(path("M6 -8L{} {}L{} {}", 13 + pair * 2 + reach * .5, -8 - pair * 2 - lift,
+                              13 + pair * 4 + reach, 1 - pair - lift * .7),
                          tone(CRAB, -.15), 2.2, .5);
                 }
                 WITH(at(8, -12, 1, 10 * rock * side)) {

@@ -3,6 +3,7 @@
 
 #include "kit/Figures.h"
 #include "kit/Icons.h"
+#include "kit/Props.h"
 
 namespace art {
 namespace {
@@ -16,6 +17,8 @@ constexpr int FOOTROOM = 11;
 constexpr double HEADINGS[] = {0, 135, 90, 45, 180, 62, 0, 225, 270, 315};
 constexpr int DIAGONALS[] = {1, 3, 7, 9};
 constexpr int STANDING = 5;
+/// The way a figure faces that, mirrored, gives another.
+constexpr int MIRRORED[] = {0, 3, 2, 1, 6, 5, 4, 9, 8, 7};
 
 constexpr Colour NAVY = "#34366e", TAN = "#d9935f", BROWN = "#9a5d3a", GINGER = "#e0681e", SOOT = "#3a2c3c";
 
@@ -28,8 +31,19 @@ const Look CAPTAIN{.hair = "#6a3418",
                    .belt = SOOT,
                    .trousers = NAVY};
 
+/// Things a pirate carries, hanging from the hand.
+void lantern() {
+    put(props::lantern, 0, 94);
+}
+void pail() {
+    put(props::bucket, 0, 50);
+}
+void bottle() {
+    put([] { props::bottle(); }, 0, 92);
+}
+
 const Look CREW[] = {
-    {.beard = Beard::SHORT, .hat = Hat::BANDANA, .stripes = RED, .pegLeg = true},
+    {.beard = Beard::SHORT, .hat = Hat::BANDANA, .stripes = RED, .carried = bottle, .pegLeg = true},
     {.skin = BROWN,
      .hair = SOOT,
      .style = Hair::BALD,
@@ -47,7 +61,13 @@ const Look CREW[] = {
      .belt = RED,
      .trousers = NAVY,
      .size = .95},
-    {.hair = "#e8e4e0", .beard = Beard::LONG, .hat = Hat::KNITTED, .hatColour = BLUE, .shirt = GOLD, .trousers = IRON},
+    {.hair = "#e8e4e0",
+     .beard = Beard::LONG,
+     .hat = Hat::KNITTED,
+     .hatColour = BLUE,
+     .shirt = GOLD,
+     .trousers = IRON,
+     .carried = lantern},
     {.skin = TAN,
      .hair = SOOT,
      .beard = Beard::MOUSTACHE,
@@ -56,6 +76,7 @@ const Look CREW[] = {
      .shirt = "#8fd0f0",
      .apron = WHITE,
      .trousers = OAK,
+     .carried = props::fish,
      .girth = 1.35,
      .size = .96},
     {.hair = STRAW,
@@ -65,6 +86,7 @@ const Look CREW[] = {
      .belt = HEMP,
      .trousers = WOOD,
      .boots = NONE,
+     .carried = pail,
      .girth = .9,
      .size = .82},
     {.skin = BROWN,
@@ -81,6 +103,7 @@ const Look CREW[] = {
      .hatColour = SOOT,
      .coat = JUNGLE,
      .trousers = IRON,
+     .perched = props::parrot,
      .eyePatch = true,
      .girth = 1.12},
     {.skin = TAN,
@@ -122,6 +145,23 @@ const Look CREW[] = {
      .size = .96},
 };
 
+/// How each of the crew walks, in the same order.
+const Gait GAITS[] = {
+    {.limp = true},
+    {.stride = 6, .waddle = 2.4},
+    {.stride = 8, .spring = 1.6},
+    {.stride = 5, .stoop = 24},
+    {.stride = 6, .stoop = -4, .waddle = 1.8},
+    {.stride = 8, .spring = 2.6},
+    {.stoop = -5, .waddle = .8},
+    {.stride = 8, .stoop = -8},
+    {.stride = 8, .stoop = 4, .spring = 1},
+    {.stride = 5, .stoop = 18, .waddle = .8},
+    {.stride = 6, .waddle = 1.4},
+    {.stride = 8, .stoop = -3, .spring = .8},
+};
+static_assert(std::size(GAITS) == std::size(CREW));
+
 struct Sheet {
     std::string name;
     int frames, perRow;
@@ -131,10 +171,11 @@ struct Sheet {
 void addSheet(Library& lib, const Sheet& sheet, const Look& look, int key, std::function<Pose(double)> poseAt) {
     lib.sheet(sheet.name, sheet.width, sheet.height, sheet.frames, sheet.perRow, [=](int frame) {
         const Pose pose = poseAt(1.0 * frame / sheet.frames);
-        // A right-handed swing shows best facing left, so the figure changes hands to face right.
-        const bool flipped = pose.tool && (key == 3 || key == 9);
+        // The tool hand must not be hidden by the body: seen from the front it shows best on the far side, facing left,
+        // and seen from behind on the near side, facing right. The figure changes hands for the other two.
+        const bool flipped = pose.tool && (key == 3 || key == 7);
         WITH(at(sheet.width / 2.0, sheet.height - FOOTROOM), mirrored(flipped ? -1 : 1)) {
-            figure(look, pose, HEADINGS[flipped ? key - 2 : key]);
+            figure(look, pose, HEADINGS[flipped ? MIRRORED[key] : key]);
         }
     });
 }
@@ -150,14 +191,19 @@ void hammer() {
 }
 
 void addWork(Library& lib, int key) {
-    const auto addSwing = [&](const char* name, int frames, const Swing& swing) {
+    const auto addSwing = [&](const char* name, int frames, Swing swing) {
+        // Seen from behind, a tool drawn far back points at the viewer and shrinks to a stick, so it is held up high.
+        if (key > STANDING) {
+            swing.from *= .4;
+            swing.slant *= .4;
+        }
         addSheet(lib, {numbered(name, key), frames, std::min(frames, 15), WIDE, TALLER}, CAPTAIN, key,
                  [=](double t) { return swinging(t, swing); });
     };
     addSwing("building", 13, {hammer, 24, -45, 88, false});
     addSwing("mining", 14, {[] { icons::pickaxe(2); }, 24, -75, 100, true});
     addSwing("cutting", 17, {[] { put([] { icons::machete(2); }, 0, 0, .85); }, 44, -60, 118, false});
-    addSwing("chopping", key < STANDING ? 13 : 14, {[] { icons::axe(1); }, 36, -80, 88, true});
+    addSwing("chopping", key < STANDING ? 13 : 14, {[] { icons::axe(1); }, 50, -40, 88, true});
     addSheet(lib, {numbered("collecting", key), 11, 11, WIDE, TALL}, CAPTAIN, key, gathering);
 }
 
@@ -165,7 +211,7 @@ LIBRARY("animatedObjects") {
     // A step across the screen is nearly twice as long as a slanting one, in the same time, so he runs it.
     for (const int key : {1, 2, 3, 4, 6, 7, 8, 9})
         addSheet(lib, {numbered("walking", key), 8, 8, NARROW, TALL}, CAPTAIN, key,
-                 [key](double t) { return walking(t, key == 4 || key == 6 ? 17 : 12); });
+                 [key](double t) { return walking(t, key == 4 || key == 6 ? 18 : 14); });
     addSheet(lib, {numbered("walking", STANDING), 9, 9, NARROW, TALL}, CAPTAIN, STANDING, standing);
     for (const int key : DIAGONALS)
         addWork(lib, key);
@@ -177,7 +223,7 @@ LIBRARY("animatedObjects") {
         const std::string pirate = numbered("pirate", index + 1);
         for (const int key : DIAGONALS)
             addSheet(lib, {numbered(pirate, key), 15, 15, NARROW, TALL}, CREW[index], key,
-                     [](double t) { return walking(t, 7); });
+                     [gait = GAITS[index]](double t) { return walking(t, gait); });
         addSheet(lib, {numbered(pirate, STANDING), 1, 1, NARROW, TALL}, CREW[index], STANDING, standing);
     }
 }

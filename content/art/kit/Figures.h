@@ -44,6 +44,9 @@ struct Look {
     Colour belt = OAK;
     Colour trousers = BLUE;
     Colour boots = "#5a3420";
+    /// Drawings at the size of a prop: a pet on the left shoulder, standing on the origin, and what the right hand
+    /// carries whenever it holds no tool, hanging from the origin.
+    Draw perched, carried;
     bool eyePatch = false;
     bool pegLeg = false;
     double girth = 1;
@@ -72,6 +75,18 @@ void figure(const Look& look, const Pose& pose, double heading);
 Pose standing(double t);
 /// `stride` is how far each foot reaches; a long one is a run.
 Pose walking(double t, double stride);
+
+/// The way someone walks, which tells people apart as much as their clothes do.
+struct Gait {
+    double stride = 7;
+    /// Degrees bent forward; below 0 the chest is thrown out.
+    double stoop = 0;
+    /// How high the body springs at each step, and how far it rolls from one foot onto the other.
+    double spring = 0, waddle = 0;
+    /// Sinks onto a stiff right leg.
+    bool limp = false;
+};
+Pose walking(double t, const Gait& gait);
 
 /// A blow with a tool, which lands at BLOW_LANDS.
 struct Swing {

@@ -11,6 +11,8 @@ constexpr double ANKLE = 3.5;
 /// Heights above the hips.
 constexpr double SHOULDERS = 20, NECK = 23;
 constexpr double TOOL_SCALE = .42;
+/// Props are drawn about 100 high.
+constexpr double CARRIED_SCALE = .55, PERCHED_SCALE = .2;
 /// Heads are turned this far towards the viewer, or a face seen at an angle would lose its far eye.
 constexpr double PLAY_TO_THE_VIEWER = 14;
 
@@ -159,9 +161,30 @@ void addArms(const Look& look, const Pose& pose, const Frame& ground, const Fram
     }
 }
 
+Pose carrying(const Look& look, const Pose& pose) {
+    if (pose.tool || !look.carried)
+        return pose;
+    Pose laden = pose;
+    laden.tool = [carried = look.carried] { put(carried, 0, 0, CARRIED_SCALE); };
+    laden.toolUp = {0, 0, 1};
+    laden.toolEdge = {1, 0, 0};
+    return laden;
+}
+
+void perch(const Look& look, const Frame& chest, Layers& layers) {
+    const Seen seat = chest({-1, -11 * look.girth, SHOULDERS});
+    // On the near side it sits in front of the head, which is wider than the shoulders.
+    const bool near = seat.near > chest.origin.near;
+    layers.add(near ? seat.near + HEAD_RADIUS * 2 : seat.near, [=, &look] {
+        WITH(at(seat.at.x, seat.at.y, PERCHED_SCALE))
+            look.perched();
+    });
+}
+
 } // namespace
 
-void figure(const Look& look, const Pose& pose, double heading) {
+void figure(const Look& look, const Pose& given, double heading) {
+    const Pose pose = carrying(look, given);
     const Frame ground = Frame::facing(heading);
     const Frame hips = ground.movedTo(pose.hips);
     const Frame chest = hips.bowed(pose.lean).turnedRight(pose.twist);
@@ -175,6 +198,8 @@ void figure(const Look& look, const Pose& pose, double heading) {
     upper.add(trunkNear, [&] { torso(look, Trunk(chest, look.girth)); });
     upper.add(std::max(skull.origin.near, trunkNear + .01), [&] { head(look, pose, skull); });
     addArms(look, pose, ground, chest, upper);
+    if (look.perched)
+        perch(look, chest, upper);
     for (const int side : {-1, 1}) {
         const Vec foot = pose.feet[side > 0];
         upper.add(trunkNear - 30 + ground(foot).near * .1, [&, foot, side] { leg(look, ground, hips, foot, side); });

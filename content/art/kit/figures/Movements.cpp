@@ -46,12 +46,34 @@ Pose walking(double t, double stride) {
         // A foot goes back along the ground for half the cycle, and forward through the air for the rest.
         const double phase = (t + side * .5) * TAU;
         const double reach = std::cos(phase);
-        pose.feet[side] = {stride * reach, side ? 5.0 : -5.0, std::max(0.0, -std::sin(phase)) * 7 * haste};
-        pose.hands[side] = {3 - stride * .9 * reach, side ? 14.0 : -14.0, 28 + haste * (4 - 3 * reach)};
+        const double lift = std::max(0.0, -std::sin(phase));
+        const double out = side ? 1 : -1;
+        pose.feet[side] = {stride * reach, out * 5, lift * (6 + 3 * haste) * haste};
+        // Each hand swings against its own foot: forward and up across the body, back and out behind it, so that the
+        // swing also shows on a figure seen from the front.
+        const double swing = -reach;
+        const double ahead = std::max(0.0, swing);
+        pose.hands[side] = {3 + stride * 1.1 * swing, out * (14.5 - 3 * ahead), 27 + haste * (2 + 6 * ahead * ahead)};
     }
-    pose.hips.up = 25.5 - 1.8 * haste * std::cos(2 * t * TAU) - haste;
+    // The weight rides over the foot on the ground, highest as it passes under the body.
+    pose.hips = {0, -1.4 * haste * std::sin(t * TAU), 25.5 - 2.2 * haste * std::cos(2 * t * TAU) - haste};
     pose.lean = 8 * haste;
-    pose.twist = -9 * haste * std::cos(t * TAU);
+    pose.twist = -11 * haste * std::cos(t * TAU);
+    pose.nod = 2 * std::cos(2 * t * TAU);
+    return pose;
+}
+
+Pose walking(double t, const Gait& gait) {
+    Pose pose = walking(t, gait.stride);
+    // The right foot is on the ground for the second half of the cycle.
+    const double onRight = std::max(0.0, -std::sin(t * TAU));
+    pose.hips.up += gait.spring * (.5 - .5 * std::cos(2 * t * TAU)) - (gait.limp ? 2.2 * onRight : 0);
+    pose.hips.right += gait.waddle * -std::sin(t * TAU);
+    pose.lean += gait.stoop;
+    // Someone bent over still looks where he goes.
+    pose.nod -= gait.stoop * .4;
+    pose.hips.up -= std::max(0.0, gait.stoop) * .06;
+    pose.glance += gait.waddle * 2 * std::sin(t * TAU);
     return pose;
 }
 
@@ -67,16 +89,18 @@ Pose swinging(double t, const Swing& swing) {
     const double angle = lerp(swing.from, swing.to, through);
 
     Pose pose;
-    pose.hips = {lerp(-2, 3, through), 0, lerp(25, 22, through)};
-    pose.lean = lerp(-9, 18, through);
-    pose.twist = lerp(38, -14, through);
-    pose.feet[0] = {0, -9, 0};
-    pose.feet[1] = {0, 9, 0};
+    // He stands with the foot away from the tool forward, and his weight goes onto it with the blow.
+    pose.hips = {lerp(-4, 6, through), lerp(1.5, -2, through), lerp(25.5, 21.5, through)};
+    pose.lean = lerp(-10, 24, through);
+    pose.twist = lerp(42, -18, through);
+    pose.feet[0] = {9, -8, 0};
+    pose.feet[1] = {-6, 9, ramp(through, .5, 1) * 1.5};
     pose.tool = swing.tool;
     pose.toolUp = along(angle);
     pose.toolEdge = along(angle + 90);
-    const Vec grip =
-        pose.hips + Vec{2, lerp(12, swing.twoHanded ? 3 : 9, through), 18} + along(lerp(5, 112, through)) * 17;
+    // The arms straighten into the blow, so that the tool reaches out to what it strikes.
+    const Vec grip = pose.hips + Vec{2, lerp(12, swing.twoHanded ? 3 : 9, through), 18} +
+                     along(lerp(5, 112, through)) * lerp(16, 21, through);
     pose.hands[1] = grip;
     pose.hands[0] = swing.twoHanded ? grip - pose.toolUp * 5 : Vec{lerp(12, -3, through), -15, 33};
     pose.mouthOpen = through > .85;
@@ -89,9 +113,14 @@ Pose gathering(double t) {
     pose.hips = between(pose.hips, {-5, 0, 17}, down);
     pose.lean = 42 * down;
     pose.nod = 10 * down;
-    for (const int side : {0, 1})
-        pose.hands[side] =
-            between(pose.hands[side], {20, side ? 8.0 : -8.0, 17 + 5 * std::sin(t * 3 * TAU + side * PI)}, down);
+    // The hands take turns, wide enough apart to show past the body from behind, and the shoulders follow them.
+    const double turn = std::sin(t * 3 * TAU);
+    pose.twist = 7 * turn * down;
+    for (const int side : {0, 1}) {
+        const double out = side ? 1 : -1;
+        pose.hands[side] = between(pose.hands[side], {18, out * 12, 16 + 6 * turn * out}, down);
+        pose.feet[side] = between(pose.feet[side], {2, out * 8, 0}, down);
+    }
     return pose;
 }
 
