@@ -6,6 +6,7 @@
 #include "game/menu/Menu.h"
 #include "game/objects/GameResource.h"
 #include "game/objects/buildings/GameBuilding.h"
+#include "game/objects/buildings/GameMiniGameBuilding.h"
 #include "game/objects/buildings/GameUniqueBuilding.h"
 #include "game/objects/harbour/GameShipyardObject.h"
 #include "game/objects/views/GameObjectSprite.h"
@@ -27,7 +28,7 @@ constexpr GridPoint TOWN_CENTRE{34, 15};
 constexpr double TOWN_RADIUS = 19;
 constexpr int TOWN_ROUNDS = 2;
 constexpr int LATE_LEVEL = 30;
-constexpr int LATE_SHIPYARD = 6;
+constexpr int LATE_SHIPYARD = 7;
 
 /// From the middle of the town outward.
 std::vector<GridPoint> townSquares() {
@@ -64,8 +65,10 @@ void buildTown() {
         if (as<GameResource>(currentIsland()->getObject(place)))
             clearSquare(place);
 
-    for (const char* unique : {"bp4_3x3", "rt2_3x3", "mg1_1_3x3", "sb2_3_3x3"})
-        settle(unique, FINISHED_BUILDING, squares);
+    // The great houses go with the unique buildings, since the rounds would leave them no room. They make up the crew
+    // of 200 that the last ship needs.
+    for (const char* big : {"bp4_3x3", "rt2_3x3", "mg1_1_3x3", "sb2_3_3x3", "b6_1_3x3", "b6_1_3x3", "b5_1_3x3"})
+        settle(big, FINISHED_BUILDING, squares);
     for (int round = 0; round < TOWN_ROUNDS; ++round) {
         for (const Xml& row : dataFile("Buildings.xml").descendants("asset"))
             if (const std::string id = row.attr("id"); !id.ends_with("_3x3"))
@@ -73,6 +76,23 @@ void buildTown() {
         for (const Xml& row : dataFile("Decors.xml").descendants("asset"))
             settle(row.attr("id"), FINISHED_DECORATION, squares);
     }
+}
+
+/// Its door stays shut until it is fed.
+void feedMiniGames() {
+    for (const Xml& entry : SaveManager::inventor()->objects().child("unique").children("building"))
+        if (auto* building = as<GameMiniGameBuilding>(currentIsland()->getObject(InventorBuffor::squareOf(entry))))
+            building->startRewardAction(building->rewardTime());
+}
+
+/// The shipyard's level offers the next ship, which the furthest island asks for.
+void launchNextShip() {
+    auto* shipyard = as<GameShipyardObject>(currentIsland()->shipyardObject()->gameObject());
+    if (!shipyard->isActionAvailable())
+        return;
+    shipyard->startShipRebuildAction(0, 0);
+    shipyard->actionComplete();
+    currentIsland()->collectAllDrops();
 }
 
 void enrich(Player& player) {
@@ -191,6 +211,8 @@ void makeLateProfile(Driver& driver) {
     enrich(*currentPlayer());
     buildTown();
     raiseShipyardTo(LATE_SHIPYARD);
+    launchNextShip();
+    feedMiniGames();
     openEveryScene();
     closeWindows(driver);
 

@@ -30,8 +30,8 @@ void clearSquare(game::GridPoint place);
 /// Takes the shipyard to that level, with the ship of the level below.
 void raiseShipyardTo(int level);
 
-/// From empty storage to a saved profile late in the game: rich, every scene open, and a town of some hundred buildings
-/// and decorations. The game is left on its island.
+/// From empty storage to a saved profile late in the game: rich, every scene open and the ship for every island, and a
+/// town of some hundred buildings and decorations, the mini-game building fed. The game is left on its island.
 void makeLateProfile(Driver& driver);
 
 } // namespace drive

@@ -14,12 +14,17 @@ struct Options {
     std::string failureShot;
 };
 
+constexpr std::array REACH_TITLES{std::pair(drive::Monkey::Reach::Screen, "screens"),
+                                  std::pair(drive::Monkey::Reach::MenuWindow, "start menu windows"),
+                                  std::pair(drive::Monkey::Reach::Popup, "popups"),
+                                  std::pair(drive::Monkey::Reach::Tutorial, "tutorials")};
+
 void run(const Options& options) {
     drive::Driver driver(options.driver);
     if (options.late)
         drive::makeLateProfile(driver);
 
-    drive::Monkey monkey(driver, options.driver.seed, options.traces);
+    drive::Monkey monkey(driver, options.driver.seed, options.traces, options.late);
     try {
         monkey.play(options.inputs);
     } catch (const drive::Failure&) {
@@ -29,8 +34,13 @@ void run(const Options& options) {
             driver.shot(options.failureShot);
         throw;
     }
-    fmt::print("{} inputs reached: {}\n", options.inputs,
-               rt::join({monkey.reached().begin(), monkey.reached().end()}, " "));
+    fmt::print("{} inputs reached\n", options.inputs);
+    for (const auto& [kind, title] : REACH_TITLES)
+        if (monkey.reached().contains(kind))
+            fmt::print("  {}: {}\n", title,
+                       rt::join({monkey.reached().at(kind).begin(), monkey.reached().at(kind).end()}, " "));
+    const std::vector<std::string> missed = monkey.missed();
+    fmt::print("  not reached: {}\n", missed.empty() ? "nothing" : rt::join(missed, " "));
 }
 
 } // namespace
