@@ -93,6 +93,14 @@ TEST_F(QuestWindowTest, SkipAddsTheMissingWoodUnlessGuineasAreShort) {
     driver.unseen("btn_skip_for");
 }
 
+TEST_F(QuestWindowTest, ALongCountStaysOnItsIcon) {
+    player().updateGold(3000 - player().gold());
+    open(*startTask("resources", "GOLD", 3000).parentObject());
+    const rt::Rect count = driver.boxOf("3000/3000");
+    const rt::Rect description = driver.boxOf("lq_7_task_1");
+    EXPECT_LT(count.right(), description.x - 10) << "it ran over the icon's frame into the description";
+}
+
 TEST_F(QuestWindowTest, SkippingTheLastTaskReplacesTheWindowByTheFinishWindow) {
     Quest& quest = *startTask("resources", "WOOD", 3, 1).parentObject();
     quest.tasks()[1]->skipTask();

@@ -21,6 +21,8 @@ constexpr double ROW_HEIGHT = 124;
 constexpr Rect ICON_BOX{10, 7, 110, 110};
 constexpr Point MARK_IN_ICON{2, 12};
 constexpr Point PROGRESS{12, 124};
+/// A count as long as "3000/3000" would otherwise run over the icon's right edge.
+constexpr double PROGRESS_WIDTH = ICON_BOX.width - 2 * (PROGRESS.x - ICON_BOX.x);
 constexpr Point SHADOW{-2.5, 2.5};
 constexpr Point DESCRIPTION{136, ROW_HEIGHT / 2};
 constexpr double DESCRIPTION_WIDTH = 633;
@@ -51,8 +53,8 @@ Xml pictureRule(const Task& task) {
 }
 
 void addFigure(Sprite* parent, const std::string& text, Point position, int anchor) {
-    addText(parent, text, "TASK_VALUE_SHD", position + SHADOW, anchor);
-    addText(parent, text, "TASK_VALUE", position, anchor);
+    addLabel(parent, text, "TASK_VALUE_SHD", position + SHADOW, PROGRESS_WIDTH, anchor);
+    addLabel(parent, text, "TASK_VALUE", position, PROGRESS_WIDTH, anchor);
 }
 
 } // namespace
