@@ -167,7 +167,7 @@ void foreground() {
     wigStand(1200, 790, 2.1, POWDER, 2);
 }
 
-SCENE(5, 4, "The Wig Room") {
+SCENE(5, 4, "Prigg's Study") {
     for (const Draw& part :
          std::initializer_list<Draw>{room, shadowed(wigCabinet), shadowed(chimneypiece), shadowed(nightWindow), library,
                                      shadowed(dressingTable), shadowed(desk), shadowed(foreground)})
